@@ -1,0 +1,130 @@
+// The authored timeline document: stage settings, symbols with frames, labels and placements, sounds.
+// Loaded from JSON files (a folder of *.json, merged) and checked: a missing symbol, a duplicate instance
+// name on one frame or an unknown property is an error that names the file and the symbol.
+//
+// File format (every file is an object with any of these keys):
+//   "stage":   {"width": 400, "height": 700, "frameRate": 40, "color": "#ffffff", "root": "MainTimeline"}
+//   "symbols": {"<name>": {"frames": N, "labels": {"label": frame,...},
+//                          "class": "<C++ class name, default: the symbol name>",
+//                          "placements": [ Placement, ... ]}}
+//   "sounds":  {"<class name>": {"wave": "sine|square|triangle|saw|noise", "freq": 880, "freqEnd": 440,
+//                                "duration": 0.2, "attack": 0.01, "decay": 0.1, "sustain": 0.5,
+//                                "release": 0.05, "volume": 0.8, "noise": 0.0,
+//                                "notes": [[freq, start, duration], ...], "loop": false}}
+// Placement (children in placement order, bottom first):
+//   {"name": "btnStart", "from": 1, "to": 3,                 // frame span, inclusive; default all frames
+//    "symbol": "<symbol name>" | "shape": [ops...] | "text": {TextSpec} | "bitmap": "<file>",
+//    "x": 0, "y": 0, "scaleX": 1, "scaleY": 1, "rotation": 0, "alpha": 1, "visible": true,
+//    "buttonMode": bool, "mouseEnabled": bool, "mouseChildren": bool, "tint": "#rrggbb",
+//    "filters": [{"kind": "glow", "color": "#ffffff", "blurX": 4, "blurY": 4, "strength": 1}],
+//    "props": {dynamic properties}}
+// Shape ops mirror Graphics: ["lineStyle", thickness, "#rrggbb", alpha, "caps", "joints"],
+//   ["beginFill", "#rrggbb", alpha], ["endFill"], ["moveTo", x, y], ["lineTo", x, y],
+//   ["curveTo", cx, cy, x, y], ["rect", x, y, w, h], ["roundRect", x, y, w, h, ew, eh],
+//   ["circle", x, y, r], ["ellipse", x, y, w, h]
+// TextSpec: {"text": "...", "html": false, "width": 100, "height": 20, "font": "Arial", "size": 16,
+//   "color": "#000000", "bold": false, "italic": false, "align": "left", "type": "dynamic|input",
+//   "multiline": false, "wordWrap": false, "selectable": false, "maxChars": 0, "restrict": "",
+//   "autoSize": "none", "border": false, "background": "#rrggbb"}
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Graphics.h"
+#include "runtime/display/TextField.h"
+#include "runtime/value/Value.h"
+
+namespace rt {
+
+class DocumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TextSpec {
+    std::string text;
+    bool html = false;
+    double width = 100, height = 20;
+    TextFormat format;
+    std::string type = "dynamic";
+    bool multiline = false, wordWrap = false, selectable = false, border = false;
+    int maxChars = 0;
+    std::string restrict;
+    std::string autoSize = "none";
+    std::optional<std::uint32_t> background;
+};
+
+struct Placement {
+    std::string name;
+    int from = 1, to = 1 << 30;
+    enum class Kind { Symbol, Shape, Text, Bitmap } kind = Kind::Symbol;
+    std::string symbol;
+    Graphics shape;
+    TextSpec text;
+    std::string bitmap;
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    bool visible = true;
+    std::optional<bool> buttonMode, mouseEnabled, mouseChildren;
+    std::optional<std::uint32_t> tint;
+    std::vector<struct Filter> filters;
+    std::vector<std::pair<std::string, Value>> props;
+    bool spans(int frame) const { return frame >= from && frame <= to; }
+};
+
+struct SymbolDef {
+    std::string name;
+    std::string className;  // class registered for the symbol; empty: plain clip
+    int frames = 1;
+    std::map<std::string, int> labels;
+    std::vector<Placement> placements;
+    std::string file;  // where it was defined, for messages
+};
+
+struct SoundDef {
+    std::string name;
+    std::string wave = "sine";
+    double freq = 440, freqEnd = 0, duration = 0.2, attack = 0.005, decay = 0.05, sustain = 0.7,
+           release = 0.05, volume = 0.8, noise = 0;
+    std::vector<std::array<double, 3>> notes;  // freq, start, duration
+    bool loop = false;
+};
+
+struct StageDef {
+    double width = 400, height = 700, frameRate = 40;
+    std::uint32_t color = 0xffffff;
+    std::string root = "MainTimeline";
+};
+
+class Document {
+public:
+    // Loads a file or every *.json in a folder (sorted by name). Throws DocumentError.
+    static std::shared_ptr<Document> load(const std::string& path);
+    static std::shared_ptr<Document> parse(const std::string& json, const std::string& fileName);
+    void merge(const Document& other);  // duplicate symbol names are an error
+    // Checks references (every placed symbol exists). Throws DocumentError.
+    void validate() const;
+
+    const SymbolDef* symbol(const std::string& name) const;
+    const SoundDef* sound(const std::string& name) const;
+    const StageDef& stage() const { return stage_; }
+    const std::map<std::string, SymbolDef>& symbols() const { return symbols_; }
+    const std::map<std::string, SoundDef>& sounds() const { return sounds_; }
+    std::string baseDir;  // folder bitmaps are read from
+
+    // The document the running player uses (symbols created by name look here).
+    static void setCurrent(std::shared_ptr<Document> d);
+    static std::shared_ptr<Document> current();
+
+private:
+    StageDef stage_;
+    std::map<std::string, SymbolDef> symbols_;
+    std::map<std::string, SoundDef> sounds_;
+};
+
+}  // namespace rt

@@ -1,0 +1,103 @@
+// Timeline clips. A clip's frames, labels and placed children come from its document symbol. Entering a
+// frame: children whose placement does not span it are removed; placed children that are not there are
+// created fresh (constructed, named, added); the clip's own frame script runs; then the frame-1 scripts of
+// the newly created children run, in placement order. A goto to the frame already shown runs nothing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Sprite.h"
+
+namespace rt {
+
+struct SymbolDef;
+
+class MovieClip : public Sprite {
+public:
+    // A clip made by code for symbol `symbol` (empty: the class's registered symbol, or no timeline).
+    // Its frame-1 children exist at once; its frame-1 script is queued to run before the next frame is
+    // drawn, unless the clip is sent to another frame first.
+    explicit MovieClip(const std::string& symbol = "");
+    ~MovieClip() override;
+
+    int currentFrame() const { return currentFrame_; }
+    int totalFrames() const;
+    std::string currentLabel() const;        // nearest label at or before the current frame; "" if none
+    std::string currentFrameLabel() const;   // label on exactly this frame; "" if none
+    std::vector<std::pair<std::string, int>> currentLabels() const;
+    bool isPlaying() const { return playing_; }
+
+    void play();
+    void stop();
+    // Frame as a number (1-based) or a label; an unknown label or frame is a trace line and does nothing.
+    void gotoAndStop(const Value& frame);
+    void gotoAndPlay(const Value& frame);
+    void nextFrame();
+    void prevFrame();
+
+    // Frame scripts: frame is 1-based. A script set for a frame replaces the previous one.
+    void addFrameScript(int frame, std::function<void()> script);
+
+    // Advance one frame if playing (called by the frame loop); loops to frame 1 at the end.
+    void advance();
+
+    const SymbolDef* symbolDef() const { return def_; }
+    const std::string& symbolName() const { return symbol_; }
+    bool enabled = true;
+
+    Value get(const std::string& name) const override;  // currentFrame, currentLabel, totalFrames...
+    void set(const std::string& name, const Value& v) override;
+    Value call(const std::string& name, const Args& args) override;  // gotoAndStop, play, stop...
+    std::string className() const override { return "MovieClip"; }
+
+    // Runs queued frame-1 scripts of clips created by code (the player calls it before drawing).
+    static void flushPendingScripts();
+
+protected:
+    void childRemoved(const DisplayObjectPtr& c) override;
+
+private:
+    void enterFrame(int frame, bool runScripts);
+    int resolveFrame(const Value& frame) const;
+    void runFrameScript(int frame);
+
+    std::string symbol_;
+    const SymbolDef* def_ = nullptr;
+    int currentFrame_ = 0;
+    bool playing_ = true;
+    std::map<int, std::function<void()>> scripts_;
+    // Timeline-placed children by placement index; code-added children are not tracked here.
+    std::map<int, std::weak_ptr<DisplayObject>> placed_;
+    bool frameScriptPending_ = false;
+    std::uint64_t gotoSerial_ = 0;
+};
+
+using MovieClipPtr = std::shared_ptr<MovieClip>;
+
+// Maps symbol names and class names to C++ factories. Unscripted symbols become plain MovieClips.
+class SymbolRegistry {
+public:
+    using Factory = std::function<std::shared_ptr<DisplayObject>()>;
+    static SymbolRegistry& instance();
+    void add(const std::string& className, Factory f);
+    bool has(const std::string& className) const;
+    // Creates the object for a symbol of the current document (by its class name, else a plain clip for
+    // the symbol) or for a bare class name (sounds, linkage clips). Null when nothing is known by that name.
+    std::shared_ptr<DisplayObject> create(const std::string& name) const;
+
+private:
+    std::map<std::string, Factory> factories_;
+};
+
+// Registers a class for its symbol: RT_SYMBOL(game12_549) in the class's .cpp file.
+#define RT_SYMBOL(Class)                                                                          \
+    static const bool rt_registered_##Class = [] {                                                \
+        ::rt::SymbolRegistry::instance().add(#Class, [] { return std::make_shared<Class>(); });    \
+        return true;                                                                              \
+    }()
+
+}  // namespace rt
