@@ -44,6 +44,22 @@ public:
                     ownerRef(owner), [owner, m](Event& e) { (owner->*m)(static_cast<E&>(e)); }, useCapture,
                     priority);
     }
+    // Handlers that also serve direct calls with no event take a pointer: void finalStart(Event* e = nullptr).
+    template <class C, class E>
+    void addEventListener(const std::string& type, C* owner, void (C::*m)(E*), bool useCapture = false,
+                          int priority = 0) {
+        addListener(type, listenerKey(owner, m), owner ? owner->lifeToken() : std::weak_ptr<void>(),
+                    ownerRef(owner), [owner, m](Event& e) { (owner->*m)(static_cast<E*>(&e)); }, useCapture,
+                    priority);
+    }
+    template <class C, class E>
+    void removeEventListener(const std::string& type, C* owner, void (C::*m)(E*), bool useCapture = false) {
+        removeListener(type, listenerKey(owner, m), useCapture);
+    }
+    template <class C, class E>
+    bool hasListener(const std::string& type, C* owner, void (C::*m)(E*)) const {
+        return hasListenerKey(type, listenerKey(owner, m));
+    }
     template <class C, class E>
     void removeEventListener(const std::string& type, C* owner, void (C::*m)(E&), bool useCapture = false) {
         removeListener(type, listenerKey(owner, m), useCapture);

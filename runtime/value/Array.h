@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,21 @@ public:
     void reverse();
 
     // Default sort: by String() of each element, UTF-16 unit order; undefined sorts last.
-    void sort(unsigned flags = 0);
+    // Every sort returns what the language's does: this array; 0 (array unchanged) when UNIQUESORT
+    // finds two equal elements; the sorted order of indices (array unchanged) with RETURNINDEXEDARRAY.
+    Value sort(unsigned flags = 0);
     // Comparator sort that tolerates comparators answering at random: always a permutation,
     // never a read outside the array. Comparator returns negative, zero or positive.
-    void sort(const std::function<double(const Value&, const Value&)>& cmp, unsigned flags = 0);
-    void sort(const Value& comparatorFunction, unsigned flags = 0);
-    void sortOn(const std::string& field, unsigned flags = 0);
-    void sortOn(const std::vector<std::string>& fields, const std::vector<unsigned>& flags);
+    Value sort(const std::function<double(const Value&, const Value&)>& cmp, unsigned flags = 0);
+    // A Function value compares; a Number value is taken as flags; anything else sorts by default.
+    Value sort(const Value& comparatorFunction, unsigned flags = 0);
+    Value sortOn(const std::string& field, unsigned flags = 0);
+    // One flags entry applies to every field; otherwise flags[i] belongs to fields[i].
+    Value sortOn(const std::vector<std::string>& fields, const std::vector<unsigned>& flags);
+    // Braced field lists (sortOn({"level", "score"}, ...)) land here rather than on std::string's
+    // two-pointer constructor.
+    Value sortOn(std::initializer_list<std::string> fields, unsigned flags = 0);
+    Value sortOn(std::initializer_list<std::string> fields, std::initializer_list<unsigned> flags);
 
     Value get(const std::string& name) const override;  // "length" and indices
     void set(const std::string& name, const Value& v) override;
@@ -58,6 +67,10 @@ public:
     std::string className() const override { return "Array"; }
 
 private:
+    // Applies a sorted order of indices according to UNIQUESORT / RETURNINDEXEDARRAY.
+    Value finishSort(const std::vector<Value>& snapshot, const std::vector<std::size_t>& order, unsigned flags,
+                     const std::function<bool(std::size_t, std::size_t)>& same);
+
     std::vector<Value> items_;
 };
 

@@ -55,7 +55,12 @@ private:
         std::function<Value()> get;
         std::function<void(const Value&)> set;
     };
+    std::size_t findProp(const std::string& name) const;  // index in props_, or props_.size()
+    void reindex();
+
     std::vector<std::pair<std::string, Value>> props_;
+    // Name -> position in props_, built once an object has many properties (word tables used as maps).
+    std::unique_ptr<std::unordered_map<std::string, std::size_t>> index_;
     std::unique_ptr<std::unordered_map<std::string, Accessor>> fields_;
     std::unique_ptr<std::unordered_map<std::string, std::function<Value(const Args&)>>> methods_;
     std::shared_ptr<int> life_;

@@ -26,6 +26,22 @@ public:
     enum class Kind : std::uint8_t { Undefined, Null, Boolean, Number, String, Array, Object, Function };
 
     Value() = default;  // undefined
+    Value(const Value&) = default;
+    Value& operator=(const Value&) = default;
+    // A moved-from Value is undefined, never a reference kind without its object.
+    Value(Value&& o) noexcept : kind_(o.kind_), num_(o.num_), str_(std::move(o.str_)), ref_(std::move(o.ref_)) {
+        o.kind_ = Kind::Undefined;
+    }
+    Value& operator=(Value&& o) noexcept {
+        if (this != &o) {
+            kind_ = o.kind_;
+            num_ = o.num_;
+            str_ = std::move(o.str_);
+            ref_ = std::move(o.ref_);
+            o.kind_ = Kind::Undefined;
+        }
+        return *this;
+    }
     Value(std::nullptr_t) : kind_(Kind::Null) {}
     Value(bool b) : kind_(Kind::Boolean), num_(b ? 1 : 0) {}
     Value(double d) : kind_(Kind::Number), num_(d) {}
