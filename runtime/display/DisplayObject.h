@@ -52,15 +52,19 @@ public:
     // Size from the transformed bounds in the parent's space; setting it rescales.
     double width() const;
     double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    // Virtual so a text field can resize its box instead of scaling.
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     std::shared_ptr<DisplayObjectContainer> parent() const;
     DisplayObjectContainer* parentRaw() const;  // also valid while the parent is being constructed
     // The topmost container (the root timeline when on stage, the top of a detached branch otherwise).
     std::shared_ptr<DisplayObject> root() const;
     std::shared_ptr<Stage> stage() const;
-    bool onStage() const { return stage() != nullptr; }
+    Stage* stageRaw() const;  // the stage at the top of the parent chain, shared-owned or not
+    bool onStage() const { return stageRaw() != nullptr; }
+    // A shared pointer to this object when it is shared-owned, else null (never throws).
+    DisplayObjectPtr sharedIfOwned() const;
 
     Matrix localMatrix() const;           // own transform (scale, rotation, translation)
     Matrix concatenatedMatrix() const;    // local to stage
@@ -77,6 +81,12 @@ public:
     bool hitTestObject(const DisplayObject& other) const;
     // Own content hit (graphics fill/stroke, text box, bitmap) at a local point.
     virtual bool hitTestLocal(double lx, double ly) const;
+    // Shape test of this object and its descendants at a stage point, given this object's local-to-stage
+    // matrix; descendants that are invisible or serve as masks draw nothing and are skipped. Honours masks.
+    bool hitShapeWith(const Matrix& toStage, const Point& stagePt, bool requireVisible) const;
+    // False when this object has a mask and the stage point falls outside the mask's shapes.
+    bool passesMask(const Point& stagePt) const;
+    bool isMask() const { return maskUsers_ > 0; }  // masks are not drawn, hit or counted as content
 
     std::shared_ptr<DisplayObject> mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> m);
@@ -108,6 +118,8 @@ public:
 
 protected:
     void touch() { ++changes_; }
+    // True for the names DisplayObject::get answers itself (containers look up children only after these).
+    static bool isBuiltinProperty(const std::string& name);
 
 private:
     friend class DisplayObjectContainer;
@@ -119,6 +131,7 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     std::weak_ptr<void> parentLife_;
     std::shared_ptr<DisplayObject> mask_;
+    int maskUsers_ = 0;  // how many objects use this one as their mask
     std::vector<Filter> filters_;
     ColorTransform colorTransform_;
     std::uint64_t changes_ = 0;

@@ -10,6 +10,10 @@ namespace rt {
 
 class DisplayObjectContainer : public DisplayObject {
 public:
+    DisplayObjectContainer() = default;
+    // Children that outlive their container (held elsewhere) lose their parent here.
+    ~DisplayObjectContainer() override;
+
     // Adding a child that already has a parent removes it there first; re-adding moves it to the top.
     // ADDED (bubbling) goes to the child, ADDED_TO_STAGE to the child and its descendants when on stage.
     DisplayObjectPtr addChild(const DisplayObjectPtr& child);

@@ -59,6 +59,9 @@ public:
 
     std::string autoSize = "none";  // "none", "left", "center", "right"
     bool wordWrap = false;
+    // Setting these through the setters (or set("autoSize")) refits the box at once.
+    void setAutoSize(const std::string& mode);
+    void setWordWrap(bool on);
     bool multiline = false;
     std::string type = "dynamic";   // "dynamic" or "input"
     bool selectable = true;
@@ -88,12 +91,17 @@ public:
     Rectangle localBounds() const override;
     bool hitTestLocal(double lx, double ly) const override;
     bool isInteractive() const override { return true; }
+    // A text field's width and height are its box: setting them resizes the box, not the scale.
+    void setWidth(double w) override;
+    void setHeight(double h) override;
     Value get(const std::string& name) const override;  // text, htmlText, length, textWidth, ...
     void set(const std::string& name, const Value& v) override;
     std::string className() const override { return "TextField"; }
 
 private:
     void applyAutoSize();
+    TextMetrics metrics() const;
+    void changed();  // after typing: refit, redraw, CHANGE
     std::string text_;
     TextFormat defaultFormat_;
     std::vector<TextRun> runs_;
