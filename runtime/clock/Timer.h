@@ -32,11 +32,15 @@ public:
 
     // Fires every timer tick due at or before `now`, in time order (the frame loop calls it).
     static void runDue(double now);
+    // When the earliest running timer is due next (infinity when none runs); virtual time steps to it.
+    static double nextDue();
     static std::size_t runningCount();
     static void stopAll();  // tests and shutdown
 
 private:
     friend class TimerScheduler;
+    void schedule(double due);
+    void unschedule();
     double delay_;
     int repeatCount_;
     int currentCount_ = 0;

@@ -7,6 +7,9 @@
 //   "symbols": {"<name>": {"frames": N, "labels": {"label": frame,...},
 //                          "class": "<C++ class name, default: the symbol name>",
 //                          "placements": [ Placement, ... ]}}
+//   "extend":  {"<symbol name>": {"labels": {...}, "placements": [ Placement, ... ]}}
+//              adds labels and placements to a symbol defined in another file (a large timeline, such as the
+//              root's, is authored in several files); applied after every file is loaded, in file order
 //   "sounds":  {"<class name>": {"wave": "sine|square|triangle|saw|noise", "freq": 880, "freqEnd": 440,
 //                                "duration": 0.2, "attack": 0.01, "decay": 0.1, "sustain": 0.5,
 //                                "release": 0.05, "volume": 0.8, "noise": 0.0,
@@ -16,16 +19,23 @@
 //    "symbol": "<symbol name>" | "shape": [ops...] | "text": {TextSpec} | "bitmap": "<file>",
 //    "x": 0, "y": 0, "scaleX": 1, "scaleY": 1, "rotation": 0, "alpha": 1, "visible": true,
 //    "buttonMode": bool, "mouseEnabled": bool, "mouseChildren": bool, "tint": "#rrggbb",
-//    "filters": [{"kind": "glow", "color": "#ffffff", "blurX": 4, "blurY": 4, "strength": 1}],
+//    "filters": [{"kind": "glow|dropShadow|blur", "color": "#ffffff", "alpha": 1, "blurX": 4, "blurY": 4,
+//                 "strength": 1, "distance": 4, "angle": 45, "quality": 1, "inner": false, "knockout": false}],
 //    "props": {dynamic properties}}
 // Shape ops mirror Graphics: ["lineStyle", thickness, "#rrggbb", alpha, "caps", "joints"],
 //   ["beginFill", "#rrggbb", alpha], ["endFill"], ["moveTo", x, y], ["lineTo", x, y],
 //   ["curveTo", cx, cy, x, y], ["rect", x, y, w, h], ["roundRect", x, y, w, h, ew, eh],
-//   ["circle", x, y, r], ["ellipse", x, y, w, h]
+//   ["circle", x, y, r], ["ellipse", x, y, w, h]; lineStyle may stop after the thickness, beginFill after
+//   the colour, roundRect after ew (eh then equals ew).
 // TextSpec: {"text": "...", "html": false, "width": 100, "height": 20, "font": "Arial", "size": 16,
 //   "color": "#000000", "bold": false, "italic": false, "align": "left", "type": "dynamic|input",
 //   "multiline": false, "wordWrap": false, "selectable": false, "maxChars": 0, "restrict": "",
 //   "autoSize": "none", "border": false, "background": "#rrggbb"}
+// Checks besides those above: every placement has exactly one of symbol/shape/text/bitmap; 1 <= from <=
+// frames and to >= from; labels lie within the frames; a key given twice in one object is an error; the
+// stage is given in one file only and its root names a symbol; no symbol contains itself on frame 1
+// (directly or through others: it would never finish constructing). A folder is read without its
+// subfolders, skipping files whose names begin with a dot.
 #pragma once
 
 #include <array>
@@ -74,6 +84,7 @@ struct Placement {
     std::optional<std::uint32_t> tint;
     std::vector<struct Filter> filters;
     std::vector<std::pair<std::string, Value>> props;
+    std::string file;  // where it was authored (an "extend" part may sit in another file than its symbol)
     bool spans(int frame) const { return frame >= from && frame <= to; }
 };
 
@@ -93,6 +104,7 @@ struct SoundDef {
            release = 0.05, volume = 0.8, noise = 0;
     std::vector<std::array<double, 3>> notes;  // freq, start, duration
     bool loop = false;
+    std::string file;  // where it was defined, for messages
 };
 
 struct StageDef {
@@ -107,7 +119,11 @@ public:
     static std::shared_ptr<Document> load(const std::string& path);
     static std::shared_ptr<Document> parse(const std::string& json, const std::string& fileName);
     void merge(const Document& other);  // duplicate symbol names are an error
-    // Checks references (every placed symbol exists). Throws DocumentError.
+    // Adds the "extend" parts to their symbols, in file order (load does this once every file is merged).
+    // Throws DocumentError.
+    void applyExtensions();
+    // Checks references (every placed symbol exists). Throws DocumentError, also for "extend" parts that
+    // were never applied.
     void validate() const;
 
     const SymbolDef* symbol(const std::string& name) const;
@@ -122,6 +138,14 @@ public:
     static std::shared_ptr<Document> current();
 
 private:
+    struct Extension {
+        std::string symbol, file;
+        std::vector<std::pair<std::string, int>> labels;
+        std::vector<Placement> placements;
+    };
+    std::vector<Extension> extensions_;  // not yet applied
+    bool hasStage_ = false;
+    std::string stageFile_;
     StageDef stage_;
     std::map<std::string, SymbolDef> symbols_;
     std::map<std::string, SoundDef> sounds_;

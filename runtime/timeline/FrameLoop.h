@@ -12,10 +12,16 @@ namespace rt {
 
 class FrameLoop {
 public:
+    // The first frame falls due one frame interval after construction.
     explicit FrameLoop(StagePtr stage);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
     // Runs everything due up to `now` (ms): timers, main-thread queue, and one frame.
     void tick(double now);
     // Advances the virtual clock by whole frames (1000 / frameRate ms each), ticking every frame.
+    // Both step the clock to each timer's due time on the way, so timers and frames interleave in time
+    // order. If the installed clock is not virtual, a virtual one continuing from its time is installed.
     void runFrames(int n);
     // Advances the virtual clock by `ms`, firing timers as they fall due and frames at the frame rate.
     void runFor(double ms);
@@ -26,9 +32,11 @@ public:
 
 private:
     void frame();
+    void stepTo(double t);
     StagePtr stage_;
     std::uint64_t frames_ = 0;
     double nextFrameAt_ = 0;
+    std::size_t lastClipCount_ = 0;
 };
 
 }  // namespace rt

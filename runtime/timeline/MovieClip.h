@@ -15,10 +15,13 @@
 namespace rt {
 
 struct SymbolDef;
+struct Placement;
+class Document;
 
 class MovieClip : public Sprite {
 public:
-    // A clip made by code for symbol `symbol` (empty: the class's registered symbol, or no timeline).
+    // A clip made by code for symbol `symbol` (empty: the symbol SymbolRegistry::create is making, or no
+    // timeline).
     // Its frame-1 children exist at once; its frame-1 script is queued to run before the next frame is
     // drawn, unless the clip is sent to another frame first.
     explicit MovieClip(const std::string& symbol = "");
@@ -56,16 +59,28 @@ public:
 
     // Runs queued frame-1 scripts of clips created by code (the player calls it before drawing).
     static void flushPendingScripts();
+    // True until the clip's queued frame-1 script has run or been dropped; such a clip has not shown
+    // frame 1 yet, so the frame loop does not advance it.
+    bool frameScriptPending() const { return frameScriptPending_; }
 
 protected:
     void childRemoved(const DisplayObjectPtr& c) override;
 
 private:
+    friend class SymbolRegistry;
+    // The symbol SymbolRegistry::create is making; the next MovieClip constructed takes it.
+    static std::string& constructingSymbolRef();
     void enterFrame(int frame, bool runScripts);
+    void goTo(const Value& frame, bool play, const char* how);
     int resolveFrame(const Value& frame) const;
     void runFrameScript(int frame);
+    void runQueuedScript();
+    void runNewChildScripts(std::uint64_t serial);
+    DisplayObjectPtr createPlaced(const Placement& p) const;
+    int depthFor(int placement) const;
 
     std::string symbol_;
+    std::shared_ptr<Document> doc_;  // keeps def_ valid if another document becomes current
     const SymbolDef* def_ = nullptr;
     int currentFrame_ = 0;
     bool playing_ = true;
@@ -74,6 +89,8 @@ private:
     std::map<int, std::weak_ptr<DisplayObject>> placed_;
     bool frameScriptPending_ = false;
     std::uint64_t gotoSerial_ = 0;
+    // Clips created by frame entries whose frame-1 scripts still wait for this clip's frame script.
+    std::vector<std::weak_ptr<DisplayObject>> newChildren_;
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

@@ -1,0 +1,39 @@
+#include "runtime/timeline/Document.h"
+#include "runtime/timeline/MovieClip.h"
+#include "runtime/value/Trace.h"
+
+namespace rt {
+
+SymbolRegistry& SymbolRegistry::instance() {
+    static SymbolRegistry r;
+    return r;
+}
+
+void SymbolRegistry::add(const std::string& className, Factory f) {
+    if (f) factories_[className] = std::move(f);
+}
+
+bool SymbolRegistry::has(const std::string& className) const { return factories_.count(className) != 0; }
+
+std::shared_ptr<DisplayObject> SymbolRegistry::create(const std::string& name) const {
+    auto doc = Document::current();
+    if (const SymbolDef* def = doc ? doc->symbol(name) : nullptr) {
+        const std::string& cls = def->className.empty() ? name : def->className;
+        auto it = factories_.find(cls);
+        if (it == factories_.end()) {
+            if (!def->className.empty())
+                traceLine("symbol '" + name + "': class '" + cls + "' is not registered, using a plain clip");
+            return std::make_shared<MovieClip>(name);
+        }
+        // A registered class constructs its MovieClip base with no symbol; the base binds to this one.
+        struct Scope {
+            explicit Scope(const std::string& s) { MovieClip::constructingSymbolRef() = s; }
+            ~Scope() { MovieClip::constructingSymbolRef().clear(); }
+        } scope(name);
+        return it->second();
+    }
+    auto it = factories_.find(name);
+    return it == factories_.end() ? nullptr : it->second();
+}
+
+}  // namespace rt
