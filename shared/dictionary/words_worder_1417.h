@@ -1,0 +1,13 @@
+// The holder of words1 placed as the child `words` of a word-building game clip.
+#pragma once
+
+#include "shared/dictionary/Words1Holder.h"
+
+namespace lark {
+
+class words_worder_1417 : public Words1Holder {
+public:
+    words_worder_1417();
+};
+
+}  // namespace lark
