@@ -1,0 +1,110 @@
+#include "menus/GAMESMENU_17.h"
+
+#include "menus/RootLink.h"
+#include "runtime/display/TextField.h"
+
+namespace lark {
+
+RT_SYMBOL(GAMESMENU_17);
+
+GAMESMENU_17::GAMESMENU_17() {
+    expose("total", total);
+    expose("i", i);
+    method("initButtons", [this](const rt::Args& a) {
+        initButtons(a.empty() ? currentFrame() : a[0].toInt());
+        return rt::Value();
+    });
+    method("initButton", [this](const rt::Args& a) {
+        initButton(a.empty() ? rt::Value().toNumber() : a[0].toNumber());
+        return rt::Value();
+    });
+    addFrameScript(1, [this] { frame1(); });
+    for (int page = 2; page <= 17; ++page) addFrameScript(page, [this, page] { pageScript(page); });
+}
+
+const std::array<std::vector<int>, 17>& GAMESMENU_17::pages() {
+    static const std::array<std::vector<int>, 17> table = {{
+        {1, 2, 3, 4, 5, 6},
+        {7, 8, 9, 10, 11, 12},
+        {13, 14, 15, 16, 17, 18},
+        {19, 20, 21, 22, 23, 24},
+        {25, 26, 37, 38, 39, 41},
+        {27, 34, 35, 36, 40, 42},
+        {43, 44, 45, 46, 47, 48},
+        {49, 52, 53, 54, 55, 58},
+        {50, 51, 59, 60, 61, 62},
+        {63, 64, 65, 67, 68, 69},
+        {70, 76, 77, 78, 79, 80},
+        {81, 82, 83, 84, 85, 86},
+        {87, 88, 89, 90, 91, 92},
+        {93, 94, 96, 97, 98, 99},
+        {101, 102, 103, 104, 105, 106},
+        {108, 109, 110, 111, 112, 113},
+        {114, 115, 116, 117, 118},
+    }};
+    return table;
+}
+
+const char* GAMESMENU_17::modeNote(double n) {
+    if (n == 70 || n == 55 || n == 27 || n == 25 || n == 26) return "3 MODES INCLUDED";
+    if (n == 65 || n == 94 || n == 106) return "2 MODES INCLUDED";
+    if (n == 118) return "6 MODES INCLUDED";
+    return "";
+}
+
+void GAMESMENU_17::frame1() {
+    stop();
+    initButtons(currentFrame());
+    total = 6;
+    // Page 1 holds no mode entry, so its loop leaves the notes out.
+    for (i = rt::Value(1); i.toNumber() <= total; i = rt::Value(i.toNumber() + 1)) setUpEntry(i.toNumber(), false);
+}
+
+void GAMESMENU_17::pageScript(int page) {
+    initButtons(currentFrame());
+    for (int n : pages()[static_cast<std::size_t>(page - 1)]) initButton(n);
+}
+
+void GAMESMENU_17::initButtons(int page) {
+    if (auto next = getChildByName("btnNext"))
+        next->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &GAMESMENU_17::showNext);
+    if (auto prev = getChildByName("btnPrev"))
+        prev->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &GAMESMENU_17::showPrev);
+    if (auto counter = child<rt::TextField>("tf_counter"))
+        counter->setText("GAMES " + std::to_string(page) + "/" + std::to_string(totalFrames()));
+}
+
+void GAMESMENU_17::initButton(double n) { setUpEntry(n, true); }
+
+void GAMESMENU_17::setUpEntry(double n, bool notes) {
+    std::string num = rt::numberToString(n);
+    if (auto btn = getChildByName("btn" + num)) {
+        RootLink::pressCallsRoot(*btn, "startGame");
+        RootLink::makeButton(*btn, n);
+    }
+    if (auto best = child<rt::TextField>("best" + num)) {
+        best->setHtmlText("<font color='#23868E'>YOUR BEST: </font>" + RootLink::storedBest(*this, n));
+        if (const char* note = modeNote(n); notes && *note) best->setHtmlText(note);
+    }
+    if (auto res = getChildByName("btnRes" + num)) {
+        RootLink::pressCallsRoot(*res, "showRes");
+        RootLink::makeButton(*res, n);
+    }
+}
+
+void GAMESMENU_17::showNext(rt::MouseEvent&) {
+    int p = currentFrame() + 1;
+    if (p > totalFrames()) p = 1;
+    // The page is recorded before it is shown.
+    RootLink::call(*this, "setPage", {rt::Value(p)});
+    gotoAndStop(rt::Value(p));
+}
+
+void GAMESMENU_17::showPrev(rt::MouseEvent&) {
+    int p = currentFrame() - 1;
+    if (p == 0) p = totalFrames();
+    RootLink::call(*this, "setPage", {rt::Value(p)});
+    gotoAndStop(rt::Value(p));
+}
+
+}  // namespace lark

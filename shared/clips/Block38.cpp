@@ -1,0 +1,9 @@
+#include "shared/clips/Block38.h"
+
+namespace lark {
+
+Block38::Block38() : rt::MovieClip("Block38") {}
+
+RT_SYMBOL(Block38);
+
+}  // namespace lark

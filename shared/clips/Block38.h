@@ -1,0 +1,22 @@
+// A letter block of the hidden-words columns: as `Block`, with its colour chosen on `bc` (frames 2 to 4).
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Block38 : public rt::MovieClip {
+public:
+    Block38();
+
+    rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    rt::TextFieldPtr tf_count() const { return child<rt::TextField>("tf_count"); }
+    rt::TextFieldPtr tf_nr() const { return child<rt::TextField>("tf_nr"); }
+
+    std::string className() const override { return "Block38"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,13 @@
+#include "shared/clips/BlockCrushMath.h"
+
+namespace lark {
+
+BlockCrushMath::BlockCrushMath() : rt::MovieClip("BlockCrushMath") {
+    addFrameScript(1, [this] { frame1(); });
+}
+
+void BlockCrushMath::frame1() { stop(); }
+
+RT_SYMBOL(BlockCrushMath);
+
+}  // namespace lark

@@ -1,0 +1,17 @@
+// A jungle block; nothing creates it.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class BlockJungle : public rt::MovieClip {
+public:
+    BlockJungle();
+
+    std::string className() const override { return "BlockJungle"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,13 @@
+#include "shared/clips/BlockTwo.h"
+
+namespace lark {
+
+BlockTwo::BlockTwo() : rt::MovieClip("BlockTwo") {
+    addFrameScript(1, [this] { frame1(); });
+}
+
+void BlockTwo::frame1() { stop(); }
+
+RT_SYMBOL(BlockTwo);
+
+}  // namespace lark

@@ -1,0 +1,21 @@
+// A cell of the diamond mine: frames 1 to 3 are the three kinds of block, "blank" the dug-out cell and
+// "bonus" the cell hiding a `diamond`.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Block_DM : public rt::MovieClip {
+public:
+    Block_DM();
+
+    rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    rt::MovieClipPtr diamond() const { return child<rt::MovieClip>("diamond"); }
+
+    std::string className() const override { return "Block_DM"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,13 @@
+#include "shared/clips/BoxHeadJungle.h"
+
+namespace lark {
+
+BoxHeadJungle::BoxHeadJungle() : rt::MovieClip("BoxHeadJungle") {
+    addFrameScript(1, [this] { frame1(); });
+}
+
+void BoxHeadJungle::frame1() { stop(); }
+
+RT_SYMBOL(BoxHeadJungle);
+
+}  // namespace lark

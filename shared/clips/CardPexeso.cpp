@@ -1,0 +1,13 @@
+#include "shared/clips/CardPexeso.h"
+
+namespace lark {
+
+CardPexeso::CardPexeso() : rt::MovieClip("CardPexeso") {
+    addFrameScript(1, [this] { frame1(); });
+}
+
+void CardPexeso::frame1() { stop(); }
+
+RT_SYMBOL(CardPexeso);
+
+}  // namespace lark

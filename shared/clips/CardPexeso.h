@@ -1,0 +1,22 @@
+// A memory card: frame 1 is the back, frame n from 2 on shows picture n; the frame `bc.bc` goes to frame 2 on
+// a found pair.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class CardPexeso : public rt::MovieClip {
+public:
+    CardPexeso();
+
+    rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+
+    void frame1();
+
+    std::string className() const override { return "CardPexeso"; }
+};
+
+}  // namespace lark

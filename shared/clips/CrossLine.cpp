@@ -1,0 +1,13 @@
+#include "shared/clips/CrossLine.h"
+
+namespace lark {
+
+CrossLine::CrossLine() : rt::MovieClip("CrossLine") {
+    addFrameScript(10, [this] { frame10(); });
+}
+
+void CrossLine::frame10() { stop(); }
+
+RT_SYMBOL(CrossLine);
+
+}  // namespace lark

@@ -1,0 +1,19 @@
+// The line drawn over a found word in the daily word search: it grows for ten frames and stays.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class CrossLine : public rt::MovieClip {
+public:
+    CrossLine();
+
+    void frame10();
+
+    std::string className() const override { return "CrossLine"; }
+};
+
+}  // namespace lark

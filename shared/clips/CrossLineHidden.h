@@ -1,0 +1,19 @@
+// The line drawn over a found number of the hidden-numbers grid: it grows for ten frames and stays.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class CrossLineHidden : public rt::MovieClip {
+public:
+    CrossLineHidden();
+
+    void frame10();
+
+    std::string className() const override { return "CrossLineHidden"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,13 @@
+#include "shared/clips/Ctverec.h"
+
+namespace lark {
+
+Ctverec::Ctverec() : rt::MovieClip("Ctverec") {
+    addFrameScript(1, [this] { frame1(); });
+}
+
+void Ctverec::frame1() { stop(); }
+
+RT_SYMBOL(Ctverec);
+
+}  // namespace lark

@@ -1,0 +1,22 @@
+// A cell of the word-fill grid: frame 1 a letter tile, 2 a blank cell, 3 selected, 4 found; `over` (frame 2)
+// marks the cell under the pointer.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Ctverec : public rt::MovieClip {
+public:
+    Ctverec();
+
+    rt::MovieClipPtr over() const { return child<rt::MovieClip>("over"); }
+
+    void frame1();
+
+    std::string className() const override { return "Ctverec"; }
+};
+
+}  // namespace lark

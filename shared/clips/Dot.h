@@ -1,0 +1,19 @@
+// A dot of the four-dots game: frames 1 to 3 are its colours, its face `c` lights up on frame 2.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Dot : public rt::MovieClip {
+public:
+    Dot();
+
+    rt::MovieClipPtr c() const { return child<rt::MovieClip>("c"); }
+
+    std::string className() const override { return "Dot"; }
+};
+
+}  // namespace lark

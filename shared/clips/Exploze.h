@@ -1,0 +1,17 @@
+// The explosion of the climbing game.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Exploze : public rt::MovieClip {
+public:
+    Exploze();
+
+    std::string className() const override { return "Exploze"; }
+};
+
+}  // namespace lark

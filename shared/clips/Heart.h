@@ -1,0 +1,19 @@
+// A heart tile of the hearts game and its burst pieces: frames 1 to 4 are the heart colours.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Heart : public rt::MovieClip {
+public:
+    Heart();
+
+    rt::MovieClipPtr mark() const { return child<rt::MovieClip>("mark"); }
+
+    std::string className() const override { return "Heart"; }
+};
+
+}  // namespace lark

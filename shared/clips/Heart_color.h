@@ -1,0 +1,19 @@
+// The colour-blind heart: each colour frame also carries its own white sign.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Heart_color : public rt::MovieClip {
+public:
+    Heart_color();
+
+    rt::MovieClipPtr mark() const { return child<rt::MovieClip>("mark"); }
+
+    std::string className() const override { return "Heart_color"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,26 @@
+// One challenge of the challenges list: `bc` frame 1 open, frame 2 finished.
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class HomeWork : public rt::MovieClip {
+public:
+    HomeWork();
+
+    rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    rt::MovieClipPtr btnGo() const { return child<rt::MovieClip>("btnGo"); }
+    rt::MovieClipPtr btnRemove() const { return child<rt::MovieClip>("btnRemove"); }
+    rt::TextFieldPtr tf_game() const { return child<rt::TextField>("tf_game"); }
+    rt::TextFieldPtr tf_id() const { return child<rt::TextField>("tf_id"); }
+    rt::TextFieldPtr tf_points() const { return child<rt::TextField>("tf_points"); }
+    rt::TextFieldPtr tf_reward() const { return child<rt::TextField>("tf_reward"); }
+
+    std::string className() const override { return "HomeWork"; }
+};
+
+}  // namespace lark

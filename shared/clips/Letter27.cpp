@@ -1,0 +1,9 @@
+#include "shared/clips/Letter27.h"
+
+namespace lark {
+
+Letter27::Letter27() : rt::MovieClip("Letter27") {}
+
+RT_SYMBOL(Letter27);
+
+}  // namespace lark

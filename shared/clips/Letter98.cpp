@@ -1,0 +1,9 @@
+#include "shared/clips/Letter98.h"
+
+namespace lark {
+
+Letter98::Letter98() : rt::MovieClip("Letter98") {}
+
+RT_SYMBOL(Letter98);
+
+}  // namespace lark

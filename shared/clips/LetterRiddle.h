@@ -1,0 +1,22 @@
+// A letter cell of the riddles: `bc` frame 1 hidden, frame 2 solved.
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class LetterRiddle : public rt::MovieClip {
+public:
+    LetterRiddle();
+
+    rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    rt::MovieClipPtr star() const { return child<rt::MovieClip>("star"); }
+    rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
+
+    std::string className() const override { return "LetterRiddle"; }
+};
+
+}  // namespace lark

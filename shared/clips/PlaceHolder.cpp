@@ -1,0 +1,9 @@
+#include "shared/clips/PlaceHolder.h"
+
+namespace lark {
+
+PlaceHolder::PlaceHolder() : rt::MovieClip("PlaceHolder") {}
+
+RT_SYMBOL(PlaceHolder);
+
+}  // namespace lark

@@ -1,0 +1,21 @@
+// A letter box of a themed word search's list: `bc` frames 1 to 5 are the box colours.
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class PlaceHolder : public rt::MovieClip {
+public:
+    PlaceHolder();
+
+    rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
+
+    std::string className() const override { return "PlaceHolder"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,21 @@
+// A letter box of the 150-level word search's list: `bc` frames 1 to 5 are the box colours.
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class PlaceHolderw : public rt::MovieClip {
+public:
+    PlaceHolderw();
+
+    rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
+
+    std::string className() const override { return "PlaceHolderw"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,13 @@
+#include "shared/clips/Rock.h"
+
+namespace lark {
+
+Rock::Rock() : rt::MovieClip("Rock") {
+    addFrameScript(1, [this] { frame1(); });
+}
+
+void Rock::frame1() { stop(); }
+
+RT_SYMBOL(Rock);
+
+}  // namespace lark

@@ -1,0 +1,17 @@
+// The strike mark over a found word of the word-fill list; the game stretches it to the word's width.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Skrt : public rt::MovieClip {
+public:
+    Skrt();
+
+    std::string className() const override { return "Skrt"; }
+};
+
+}  // namespace lark

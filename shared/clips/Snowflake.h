@@ -1,0 +1,17 @@
+// A snowflake of the swap-and-match game's burst.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Snowflake : public rt::MovieClip {
+public:
+    Snowflake();
+
+    std::string className() const override { return "Snowflake"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,9 @@
+#include "shared/clips/ThumbHolder.h"
+
+namespace lark {
+
+ThumbHolder::ThumbHolder() : rt::MovieClip("ThumbHolder") {}
+
+RT_SYMBOL(ThumbHolder);
+
+}  // namespace lark

@@ -1,0 +1,9 @@
+#include "shared/clips/Tile2.h"
+
+namespace lark {
+
+Tile2::Tile2() : rt::MovieClip("Tile2") {}
+
+RT_SYMBOL(Tile2);
+
+}  // namespace lark

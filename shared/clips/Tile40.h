@@ -1,0 +1,20 @@
+// A dot of colonies: one frame per colour; its face `c` rests at scale 0.781 and lights up on frame 2.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Tile40 : public rt::MovieClip {
+public:
+    Tile40();
+
+    rt::MovieClipPtr bonus() const { return child<rt::MovieClip>("bonus"); }
+    rt::MovieClipPtr c() const { return child<rt::MovieClip>("c"); }
+
+    std::string className() const override { return "Tile40"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,13 @@
+#include "shared/clips/TileChamp.h"
+
+namespace lark {
+
+TileChamp::TileChamp() : rt::MovieClip("TileChamp") {
+    addFrameScript(1, [this] { frame1(); });
+}
+
+void TileChamp::frame1() { stop(); }
+
+RT_SYMBOL(TileChamp);
+
+}  // namespace lark

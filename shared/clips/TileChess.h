@@ -1,0 +1,25 @@
+// A letter tile of word chess: `bc` frames 1 to 7 are the tile colours; `detekce` is the small area that
+// finds the square under the tile.
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class TileChess : public rt::MovieClip {
+public:
+    TileChess();
+
+    rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    rt::MovieClipPtr circle() const { return child<rt::MovieClip>("circle"); }
+    rt::MovieClipPtr detekce() const { return child<rt::MovieClip>("detekce"); }
+    rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
+    rt::TextFieldPtr tf_points() const { return child<rt::TextField>("tf_points"); }
+
+    std::string className() const override { return "TileChess"; }
+};
+
+}  // namespace lark

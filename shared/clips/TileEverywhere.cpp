@@ -1,0 +1,9 @@
+#include "shared/clips/TileEverywhere.h"
+
+namespace lark {
+
+TileEverywhere::TileEverywhere() : rt::MovieClip("TileEverywhere") {}
+
+RT_SYMBOL(TileEverywhere);
+
+}  // namespace lark

@@ -1,0 +1,17 @@
+// A burst piece of word crush, with the colour frames of its tile.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class TileExplode : public rt::MovieClip {
+public:
+    TileExplode();
+
+    std::string className() const override { return "TileExplode"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,13 @@
+#include "shared/clips/TileJungle.h"
+
+namespace lark {
+
+TileJungle::TileJungle() : rt::MovieClip("TileJungle") {
+    addFrameScript(1, [this] { frame1(); });
+}
+
+void TileJungle::frame1() { stop(); }
+
+RT_SYMBOL(TileJungle);
+
+}  // namespace lark

@@ -1,0 +1,20 @@
+// The colour-blind dot of the four-dots and colonies games: each colour frame also carries its own white sign
+// on the face `c`.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class Tile_color : public rt::MovieClip {
+public:
+    Tile_color();
+
+    rt::MovieClipPtr c() const { return child<rt::MovieClip>("c"); }
+
+    std::string className() const override { return "Tile_color"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,9 @@
+#include "shared/clips/WordArt.h"
+
+namespace lark {
+
+WordArt::WordArt() : rt::MovieClip("WordArt") {}
+
+RT_SYMBOL(WordArt);
+
+}  // namespace lark

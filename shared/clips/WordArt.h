@@ -1,0 +1,22 @@
+// A word of a sentence in the grammar test: `BC` frames 1 to 3 are the colours, frame 4 the look of the
+// colour switch.
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class WordArt : public rt::MovieClip {
+public:
+    WordArt();
+
+    rt::MovieClipPtr BC() const { return child<rt::MovieClip>("BC"); }
+    rt::TextFieldPtr tf() const { return child<rt::TextField>("tf"); }
+
+    std::string className() const override { return "WordArt"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,21 @@
+// A card of the find-pairs game: `BC` frames 1 to 3 are three looks; the card is centred on its origin.
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class WordWordle : public rt::MovieClip {
+public:
+    WordWordle();
+
+    rt::MovieClipPtr BC() const { return child<rt::MovieClip>("BC"); }
+    rt::TextFieldPtr tf() const { return child<rt::TextField>("tf"); }
+
+    std::string className() const override { return "WordWordle"; }
+};
+
+}  // namespace lark

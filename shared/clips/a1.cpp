@@ -1,0 +1,16 @@
+#include "shared/clips/a1.h"
+
+namespace lark {
+
+a1::a1() : rt::MovieClip("a1") {
+    addFrameScript(1, [this] { frame1(); });
+}
+
+void a1::frame1() {
+    stop();
+    if (auto marker = terc()) marker->setVisible(false);
+}
+
+RT_SYMBOL(a1);
+
+}  // namespace lark

@@ -1,0 +1,22 @@
+// The burst fragment of the bubble-matching game: its frames follow the piece kinds (3 to 7).
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class a1 : public rt::MovieClip {
+public:
+    a1();
+
+    rt::MovieClipPtr face() const { return child<rt::MovieClip>("face"); }
+    rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
+
+    void frame1();
+
+    std::string className() const override { return "a1"; }
+};
+
+}  // namespace lark

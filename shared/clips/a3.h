@@ -1,0 +1,20 @@
+// A bubble of the bubble board, with its sign `tvar`.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class a3 : public rt::MovieClip {
+public:
+    a3();
+
+    rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
+    rt::MovieClipPtr tvar() const { return child<rt::MovieClip>("tvar"); }
+
+    std::string className() const override { return "a3"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,20 @@
+// A bubble of the bubble board, with its sign `tvar`.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class a4 : public rt::MovieClip {
+public:
+    a4();
+
+    rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
+    rt::MovieClipPtr tvar() const { return child<rt::MovieClip>("tvar"); }
+
+    std::string className() const override { return "a4"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,17 @@
+#include "shared/clips/bonusScoreBreak_mathb.h"
+
+namespace lark {
+
+bonusScoreBreak_mathb::bonusScoreBreak_mathb() : rt::MovieClip("bonusScoreBreak_mathb") {
+    addFrameScript(25, [this] { frame25(); });
+}
+
+void bonusScoreBreak_mathb::frame25() {
+    // The game never removes the pop-up itself.
+    if (auto holder = parent()) holder->removeChild(this);
+    stop();
+}
+
+RT_SYMBOL(bonusScoreBreak_mathb);
+
+}  // namespace lark

@@ -1,0 +1,9 @@
+#include "shared/clips/comboMc.h"
+
+namespace lark {
+
+comboMc::comboMc() : rt::MovieClip("comboMc") {}
+
+RT_SYMBOL(comboMc);
+
+}  // namespace lark

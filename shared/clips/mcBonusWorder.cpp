@@ -1,0 +1,9 @@
+#include "shared/clips/mcBonusWorder.h"
+
+namespace lark {
+
+mcBonusWorder::mcBonusWorder() : rt::MovieClip("mcBonusWorder") {}
+
+RT_SYMBOL(mcBonusWorder);
+
+}  // namespace lark

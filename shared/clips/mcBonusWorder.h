@@ -1,0 +1,20 @@
+// A bonus notice of the word-building game: it plays its own frames once it is shown.
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class mcBonusWorder : public rt::MovieClip {
+public:
+    mcBonusWorder();
+
+    rt::TextFieldPtr tf_bonus() const { return child<rt::TextField>("tf_bonus"); }
+
+    std::string className() const override { return "mcBonusWorder"; }
+};
+
+}  // namespace lark

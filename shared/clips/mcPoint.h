@@ -1,0 +1,17 @@
+// One point of the score-history graph.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class mcPoint : public rt::MovieClip {
+public:
+    mcPoint();
+
+    std::string className() const override { return "mcPoint"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,20 @@
+// The floating score of the zedazud game.
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class scoreLetter : public rt::MovieClip {
+public:
+    scoreLetter();
+
+    rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
+
+    std::string className() const override { return "scoreLetter"; }
+};
+
+}  // namespace lark

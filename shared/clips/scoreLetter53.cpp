@@ -1,0 +1,9 @@
+#include "shared/clips/scoreLetter53.h"
+
+namespace lark {
+
+scoreLetter53::scoreLetter53() : rt::MovieClip("scoreLetter53") {}
+
+RT_SYMBOL(scoreLetter53);
+
+}  // namespace lark

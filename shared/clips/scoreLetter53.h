@@ -1,0 +1,20 @@
+// The floating score of the word tower.
+#pragma once
+
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class scoreLetter53 : public rt::MovieClip {
+public:
+    scoreLetter53();
+
+    rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
+
+    std::string className() const override { return "scoreLetter53"; }
+};
+
+}  // namespace lark

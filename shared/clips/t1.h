@@ -1,0 +1,22 @@
+// The gift particle of the swap-and-match game: its frames follow the piece kinds (3 to 7).
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class t1 : public rt::MovieClip {
+public:
+    t1();
+
+    rt::MovieClipPtr face() const { return child<rt::MovieClip>("face"); }
+    rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
+
+    void frame1();
+
+    std::string className() const override { return "t1"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,19 @@
+// A piece of the swap-and-match boards: a bauble.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class t3 : public rt::MovieClip {
+public:
+    t3();
+
+    rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
+
+    std::string className() const override { return "t3"; }
+};
+
+}  // namespace lark

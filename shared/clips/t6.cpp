@@ -1,0 +1,9 @@
+#include "shared/clips/t6.h"
+
+namespace lark {
+
+t6::t6() : rt::MovieClip("t6") {}
+
+RT_SYMBOL(t6);
+
+}  // namespace lark

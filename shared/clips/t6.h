@@ -1,0 +1,19 @@
+// A piece of the swap-and-match boards: a star.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class t6 : public rt::MovieClip {
+public:
+    t6();
+
+    rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
+
+    std::string className() const override { return "t6"; }
+};
+
+}  // namespace lark

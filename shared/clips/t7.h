@@ -1,0 +1,19 @@
+// A piece of the swap-and-match boards: the bonus coin.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class t7 : public rt::MovieClip {
+public:
+    t7();
+
+    rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
+
+    std::string className() const override { return "t7"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,24 @@
+// A pipe tile of the connections game: a cross. One mark `d1`.. per opening, at the edge; `inter` frame 2
+// shows the tile as connected.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class typ1 : public rt::MovieClip {
+public:
+    typ1();
+
+    rt::MovieClipPtr d1() const { return child<rt::MovieClip>("d1"); }
+    rt::MovieClipPtr d2() const { return child<rt::MovieClip>("d2"); }
+    rt::MovieClipPtr d3() const { return child<rt::MovieClip>("d3"); }
+    rt::MovieClipPtr d4() const { return child<rt::MovieClip>("d4"); }
+    rt::MovieClipPtr inter() const { return child<rt::MovieClip>("inter"); }
+
+    std::string className() const override { return "typ1"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,21 @@
+// A pipe tile of the connections game: a corner.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class typ3 : public rt::MovieClip {
+public:
+    typ3();
+
+    rt::MovieClipPtr d1() const { return child<rt::MovieClip>("d1"); }
+    rt::MovieClipPtr d2() const { return child<rt::MovieClip>("d2"); }
+    rt::MovieClipPtr inter() const { return child<rt::MovieClip>("inter"); }
+
+    std::string className() const override { return "typ3"; }
+};
+
+}  // namespace lark

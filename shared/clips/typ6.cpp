@@ -1,0 +1,9 @@
+#include "shared/clips/typ6.h"
+
+namespace lark {
+
+typ6::typ6() : rt::MovieClip("typ6") {}
+
+RT_SYMBOL(typ6);
+
+}  // namespace lark

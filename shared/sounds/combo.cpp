@@ -1,0 +1,9 @@
+#include "shared/sounds/combo.h"
+
+#include "shared/sounds/SoundRegistry.h"
+
+namespace lark {
+
+LARK_SOUND(combo);
+
+}  // namespace lark

@@ -1,0 +1,7 @@
+#include "shared/stageclips/KopieSymbol12_1015.h"
+
+namespace lark {
+
+RT_SYMBOL(KopieSymbol12_1015);
+
+}  // namespace lark

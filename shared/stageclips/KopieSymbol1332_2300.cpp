@@ -1,0 +1,7 @@
+#include "shared/stageclips/KopieSymbol1332_2300.h"
+
+namespace lark {
+
+RT_SYMBOL(KopieSymbol1332_2300);
+
+}  // namespace lark

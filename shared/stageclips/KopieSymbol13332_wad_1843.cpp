@@ -1,0 +1,7 @@
+#include "shared/stageclips/KopieSymbol13332_wad_1843.h"
+
+namespace lark {
+
+RT_SYMBOL(KopieSymbol13332_wad_1843);
+
+}  // namespace lark

@@ -1,0 +1,19 @@
+// A panel of the games' screens with its button `mcSubmit`, resting on frame 1.
+#pragma once
+
+#include <string>
+
+#include "shared/stageclips/StopOnFrameClip.h"
+
+namespace lark {
+
+class KopieSymbol13332_wad_1843 : public StopOnFrameClip {
+public:
+    KopieSymbol13332_wad_1843() : StopOnFrameClip("KopieSymbol13332_wad_1843", 1) {}
+
+    rt::MovieClipPtr mcSubmit() const { return child<rt::MovieClip>("mcSubmit"); }
+
+    std::string className() const override { return "KopieSymbol13332_wad_1843"; }
+};
+
+}  // namespace lark

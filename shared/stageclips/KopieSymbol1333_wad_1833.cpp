@@ -1,0 +1,7 @@
+#include "shared/stageclips/KopieSymbol1333_wad_1833.h"
+
+namespace lark {
+
+RT_SYMBOL(KopieSymbol1333_wad_1833);
+
+}  // namespace lark

@@ -1,0 +1,7 @@
+#include "shared/stageclips/KopieSymbol13423_tc_2287.h"
+
+namespace lark {
+
+RT_SYMBOL(KopieSymbol13423_tc_2287);
+
+}  // namespace lark

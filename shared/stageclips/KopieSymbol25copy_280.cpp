@@ -1,0 +1,7 @@
+#include "shared/stageclips/KopieSymbol25copy_280.h"
+
+namespace lark {
+
+RT_SYMBOL(KopieSymbol25copy_280);
+
+}  // namespace lark

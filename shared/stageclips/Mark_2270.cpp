@@ -1,0 +1,7 @@
+#include "shared/stageclips/Mark_2270.h"
+
+namespace lark {
+
+RT_SYMBOL(Mark_2270);
+
+}  // namespace lark

@@ -1,0 +1,7 @@
+#include "shared/stageclips/Mark_2292.h"
+
+namespace lark {
+
+RT_SYMBOL(Mark_2292);
+
+}  // namespace lark

@@ -1,0 +1,7 @@
+#include "shared/stageclips/Symbol131_2186.h"
+
+namespace lark {
+
+RT_SYMBOL(Symbol131_2186);
+
+}  // namespace lark

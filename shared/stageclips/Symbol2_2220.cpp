@@ -1,0 +1,7 @@
+#include "shared/stageclips/Symbol2_2220.h"
+
+namespace lark {
+
+RT_SYMBOL(Symbol2_2220);
+
+}  // namespace lark

@@ -1,0 +1,17 @@
+// A marker of the games' screens that rests on frame 1 until the game moves it.
+#pragma once
+
+#include <string>
+
+#include "shared/stageclips/StopOnFrameClip.h"
+
+namespace lark {
+
+class Symbol2_2220 : public StopOnFrameClip {
+public:
+    Symbol2_2220() : StopOnFrameClip("Symbol2_2220", 1) {}
+
+    std::string className() const override { return "Symbol2_2220"; }
+};
+
+}  // namespace lark

@@ -1,0 +1,7 @@
+#include "shared/stageclips/Symbol2copyss_2252.h"
+
+namespace lark {
+
+RT_SYMBOL(Symbol2copyss_2252);
+
+}  // namespace lark

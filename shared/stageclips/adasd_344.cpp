@@ -1,0 +1,7 @@
+#include "shared/stageclips/adasd_344.h"
+
+namespace lark {
+
+RT_SYMBOL(adasd_344);
+
+}  // namespace lark

@@ -1,0 +1,7 @@
+#include "shared/stageclips/adasd_346.h"
+
+namespace lark {
+
+RT_SYMBOL(adasd_346);
+
+}  // namespace lark

@@ -1,0 +1,7 @@
+#include "shared/stageclips/count_642.h"
+
+namespace lark {
+
+RT_SYMBOL(count_642);
+
+}  // namespace lark

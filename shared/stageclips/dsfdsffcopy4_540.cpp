@@ -1,0 +1,7 @@
+#include "shared/stageclips/dsfdsffcopy4_540.h"
+
+namespace lark {
+
+RT_SYMBOL(dsfdsffcopy4_540);
+
+}  // namespace lark

@@ -1,0 +1,7 @@
+#include "shared/stageclips/easdsaddcopy4_733.h"
+
+namespace lark {
+
+RT_SYMBOL(easdsaddcopy4_733);
+
+}  // namespace lark

@@ -1,0 +1,7 @@
+#include "shared/stageclips/easdsaddcopy7_763.h"
+
+namespace lark {
+
+RT_SYMBOL(easdsaddcopy7_763);
+
+}  // namespace lark

@@ -1,0 +1,17 @@
+// A marker of the games' screens that rests on frame 1 until the game moves it.
+#pragma once
+
+#include <string>
+
+#include "shared/stageclips/StopOnFrameClip.h"
+
+namespace lark {
+
+class ssswwcopy_2102 : public StopOnFrameClip {
+public:
+    ssswwcopy_2102() : StopOnFrameClip("ssswwcopy_2102", 1) {}
+
+    std::string className() const override { return "ssswwcopy_2102"; }
+};
+
+}  // namespace lark

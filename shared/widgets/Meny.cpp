@@ -1,0 +1,85 @@
+#include "shared/widgets/Meny.h"
+
+#include "runtime/display/Stage.h"
+#include "runtime/timeline/Document.h"
+#include "shared/widgets/HostLink.h"
+
+namespace lark {
+
+RT_SYMBOL(Meny);
+
+Meny::Meny() : rt::MovieClip("Meny") {
+    auto handler = [this](const std::string& name, void (Meny::*m)(rt::Event*)) {
+        method(name, [this, m](const rt::Args&) {
+            (this->*m)(nullptr);
+            return rt::Value();
+        });
+    };
+    handler("openMore", &Meny::openMore);
+    handler("rateGame", &Meny::rateGame);
+    handler("quit", &Meny::quit);
+    addFrameScript(1, [this] { frame1(); });
+}
+
+void Meny::frame1() {
+    // The stage's size; a bar that is not on the stage yet lays itself out for the document's stage.
+    double W = 400, H = 700;
+    if (auto s = stage()) {
+        W = s->stageWidth();
+        H = s->stageHeight();
+    } else if (auto doc = rt::Document::current()) {
+        W = doc->stage().width;
+        H = doc->stage().height;
+    }
+    auto bc = child<rt::MovieClip>("bc");
+    auto btn1 = child<rt::MovieClip>("btn1");
+    auto btn2 = child<rt::MovieClip>("btn2");
+    auto btn3 = child<rt::MovieClip>("btn3");
+    auto btnOur = child<rt::MovieClip>("btnOur");
+    if (!bc || !btn1 || !btn2 || !btn3 || !btnOur) return;
+
+    for (auto& b : {btn1, btn2, btn3}) b->setWidth(W / 3);
+    bc->setWidth(W);
+    // One pixel between neighbours.
+    btn1->setX(0);
+    btn2->setX(W / 3 + 1);
+    btn3->setX(2 * W / 3 + 2);
+    bc->setX(0);
+    for (auto& b : {btn1, btn2, btn3}) b->setY(H - b->height());
+
+    auto centreOn = [this](const char* label, const rt::MovieClipPtr& btn) {
+        auto l = getChildByName(label);
+        if (!l) return;
+        l->setX(btn->x() + btn->width() * 0.5);
+        l->setY(btn->y() + btn->height() * 0.5);
+        // A tap on a label reaches the button under it.
+        l->setMouseEnabled(false);
+    };
+    centreOn("btn_more", btn1);
+    centreOn("btn_rate", btn2);
+    centreOn("btn_quit", btn3);
+
+    btn1->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Meny::openMore);
+    btn2->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Meny::rateGame);
+    btn3->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Meny::quit);
+
+    bc->setHeight(btn1->height() + btnOur->height());
+    btnOur->setX(0);
+    btnOur->setWidth(W);
+    btnOur->setY(btn1->y() - btnOur->height() - 1);
+    bc->setY(btnOur->y() - 1);
+    if (auto l = getChildByName("btn_moreOur")) {
+        l->setX(W * 0.5);
+        l->setY(btnOur->y() + btnOur->height() * 0.5);
+        l->setMouseEnabled(false);
+    }
+}
+
+void Meny::openMore(rt::Event* e) { HostLink::root(*this).call("showMoreGames", {HostLink::pressed(e)}); }
+
+void Meny::rateGame(rt::Event* e) { HostLink::root(*this).call("rate", {HostLink::pressed(e)}); }
+
+// The root has no `exitApp`: the call does nothing.
+void Meny::quit(rt::Event* e) { HostLink::root(*this).call("exitApp", {HostLink::pressed(e)}); }
+
+}  // namespace lark

@@ -1,0 +1,37 @@
+// The score-history panel, the root's `mcProgress`. Frame 1 is closed; frame 2 draws the history of the
+// root's `gameMode` as a line graph on `graph1` (origin at the lower left corner): x runs evenly over 390
+// pixels from the first entry (the store's initial 0) to the latest result, every score is scaled against
+// the highest one, which stands 220 pixels up, and one `mcPoint` marks each entry. `tf_best` shows the
+// game's best score and `tf_played` the number of booked results ("3x").
+//
+// A history whose scores are all 0 (a game with no booked result, or none above 0) has no highest score to
+// scale against: the panel then draws only the base line. Each drawing starts from an empty `graph1`.
+#pragma once
+
+#include "runtime/events/Event.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class progress_2104 : public rt::MovieClip {
+public:
+    static constexpr double GRAPH_WIDTH = 390;
+    static constexpr double GRAPH_HEIGHT = 220;
+    static constexpr double LINE_THICKNESS = 3;
+    static constexpr std::uint32_t LINE_COLOR = 0x0099FF;
+
+    progress_2104();
+
+    void frame1();
+    void frame2();
+    void initProgress(double game);
+    void closeMe(rt::Event* e = nullptr);
+
+    std::string className() const override { return "progress_2104"; }
+
+private:
+    // The marker of one entry: the linkage clip `mcPoint`, or a plain dot where it is not available.
+    static rt::DisplayObjectPtr makePoint();
+};
+
+}  // namespace lark

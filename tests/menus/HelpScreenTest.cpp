@@ -1,0 +1,260 @@
+// The help frame, the relax switch and the mode chooser pages of the help clip.
+#include "tests/menus/MenuFixture.h"
+
+namespace lark::test {
+namespace {
+
+class HelpScreen : public MenuFixture {
+public:
+    // Opens the help screen of `game` from the menu, as a play button of the menu would.
+    void openHelp(int game) {
+        if (root->currentLabel() != "menu") root->exit();
+        auto button = rt::make<rt::MovieClip>();
+        button->set("num", rt::Value(game));
+        rt::MouseEvent press(rt::MouseEvent::MOUSE_DOWN);
+        press.target = button;
+        root->startGame(&press);
+        ASSERT_EQ(root->gameMode, game);
+    }
+    bool onDiskHas(const std::string& fragment) {
+        return onDisk("larkspoonpro").find(fragment) != std::string::npos;
+    }
+};
+
+TEST_F(HelpScreen, ARelaxGameShowsTheSwitchAndTheHintOnTheFirstVisitOnly) {
+    bootToMenu();
+    player.press("modes.btnNext");
+    player.press("modes.btn12");
+    ASSERT_EQ(root->currentLabel(), "howto");
+    EXPECT_EQ(frameOf("mcHelp"), 12);
+    EXPECT_TRUE(visible("btnRelax"));
+    EXPECT_EQ(frameOf("btnRelax"), 1);
+    EXPECT_TRUE(visible("btnInfo"));
+    EXPECT_EQ(frameOf("btnInfo"), 1);
+    EXPECT_TRUE(visible("btnMulti"));
+    EXPECT_EQ(player.read("btnMulti.x").toNumber(), 316);
+    EXPECT_TRUE(visible("btnStart"));
+    EXPECT_FALSE(visible("mcLang"));
+    EXPECT_FALSE(visible("mcPlayers"));
+    EXPECT_EQ(store("relax").toNumber(), 1);
+    EXPECT_TRUE(onDiskHas("\"relax\":1"));
+    // The help screen marks the screens button and the news as seen; the relax flush wrote them too.
+    EXPECT_EQ(store("btnBrowser").toNumber(), 1);
+    EXPECT_EQ(store("news").toNumber(), 1);
+
+    player.press("btnExit");
+    ASSERT_EQ(root->currentLabel(), "menu");
+    player.press("modes.btn12");
+    EXPECT_TRUE(visible("btnRelax"));
+    EXPECT_FALSE(visible("btnInfo"));
+}
+
+TEST_F(HelpScreen, Game2HasNoMultiplayerNoRelaxAndTheLanguageChooser) {
+    bootToMenu();
+    openHelp(2);
+    EXPECT_FALSE(visible("btnMulti"));
+    EXPECT_EQ(player.read("btnMulti.x").toNumber(), 361);
+    EXPECT_TRUE(visible("mcLang"));
+    EXPECT_TRUE(visible("btnStart"));
+    EXPECT_FALSE(visible("btnRelax"));
+    EXPECT_FALSE(visible("btnInfo"));
+    EXPECT_TRUE(store("multiHelp3").isUndefined());
+}
+
+TEST_F(HelpScreen, TheMultiplayerHintShowsOnceOnAGameWithoutRelax) {
+    bootToMenu();
+    openHelp(7);
+    EXPECT_TRUE(visible("btnMulti"));
+    EXPECT_EQ(player.read("btnMulti.x").toNumber(), 361);
+    EXPECT_TRUE(visible("btnInfo"));
+    EXPECT_EQ(frameOf("btnInfo"), 2);
+    EXPECT_EQ(store("multiHelp3").toNumber(), 1);
+    EXPECT_TRUE(onDiskHas("\"multiHelp3\":1"));
+    openHelp(7);
+    EXPECT_FALSE(visible("btnInfo"));
+}
+
+TEST_F(HelpScreen, ChooserPagesHideTheStartButtonAndStartTheirVariants) {
+    bootToMenu();
+    openHelp(25);
+    EXPECT_EQ(frameOf("mcHelp"), 25);
+    EXPECT_FALSE(visible("btnStart"));
+    for (int n : {25, 26, 27}) {
+        std::string num = std::to_string(n);
+        EXPECT_EQ(text("mcHelp.best" + num), "YOUR BEST: 0");
+        EXPECT_EQ(player.read("mcHelp.btn" + num + ".num").toNumber(), n);
+        EXPECT_EQ(player.read("mcHelp.btnRes" + num + ".num").toNumber(), n);
+    }
+    player.press("mcHelp.btn26");
+    EXPECT_EQ(root->gameMode, 26);
+    EXPECT_EQ(root->currentLabel(), "g26");
+}
+
+TEST_F(HelpScreen, EachChooserPageWiresItsRange) {
+    bootToMenu();
+    root->sopic->dataValue().set("g72", rt::Value(480));
+    root->sopic->dataValue().set("g121", rt::Value(35));
+    struct Case {
+        int page;
+        std::vector<int> numbers;
+        const char* play;
+    } cases[] = {
+        {25, {25, 26, 27}, "btn"},   {26, {28, 29, 30}, "btn"},        {27, {31, 32, 33}, "btn"},
+        {55, {55, 56, 57}, "btn"},   {65, {65, 66}, "btn"},            {70, {70, 71, 72, 73, 74, 75}, "b"},
+        {94, {94, 95}, "btn"},       {106, {106, 107}, "btn"},         {118, {118, 119, 120, 121, 122, 123}, "btn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        openHelp(c.page);
+        EXPECT_FALSE(visible("btnStart"));
+        for (int n : c.numbers) {
+            std::string num = std::to_string(n);
+            EXPECT_EQ(player.read(std::string("mcHelp.") + c.play + num + ".num").toNumber(), n);
+            EXPECT_FALSE(player.read(std::string("mcHelp.") + c.play + num + ".mouseChildren").toBoolean());
+            EXPECT_EQ(player.read("mcHelp.btnRes" + num + ".num").toNumber(), n);
+        }
+    }
+    openHelp(70);
+    EXPECT_EQ(text("mcHelp.best70"), "0");
+    EXPECT_EQ(text("mcHelp.best72"), "480");
+    player.press("mcHelp.b72");
+    EXPECT_EQ(root->currentLabel(), "g72");
+    openHelp(118);
+    EXPECT_EQ(text("mcHelp.best121"), "YOUR BEST: 35");
+}
+
+TEST_F(HelpScreen, TheHeartsPageStartsGame31WithItsThirdTitle) {
+    bootToMenu();
+    openHelp(27);
+    player.press("mcHelp.btn31");
+    EXPECT_EQ(root->gameMode, 31);
+    EXPECT_EQ(root->currentLabel(), "g31");
+}
+
+TEST_F(HelpScreen, ALeaderboardButtonLeavesItsVariantAsTheCurrentGame) {
+    bootToMenu();
+    openHelp(26);
+    player.press("mcHelp.btnRes29");
+    EXPECT_EQ(root->gameMode, 29);
+    if (root->leader) root->closeLeaderboard(nullptr);
+    player.press("mcHelp.btn28");
+    EXPECT_EQ(root->gameMode, 28);
+    EXPECT_EQ(root->currentLabel(), "g28");
+}
+
+TEST_F(HelpScreen, AProgressButtonShowsTheHistoryOfItsGame) {
+    bootToMenu();
+    openHelp(55);
+    player.press("mcHelp.p57");
+    EXPECT_EQ(root->gameMode, 57);
+}
+
+TEST_F(HelpScreen, TheColourBlindSwitchTogglesTheSharedKeyWithoutFlushing) {
+    bootToMenu();
+    openHelp(34);
+    EXPECT_FALSE(visible("btnStart"));
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), 2);  // stored 2: off
+    player.press("mcHelp.btnColor");
+    EXPECT_EQ(store("colorblind").toNumber(), 1);
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), 1);
+    EXPECT_FALSE(onDiskHas("\"colorblind\":1"));
+    // The key is shared: the hearts page shows the new setting.
+    openHelp(27);
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), 1);
+    player.press("mcHelp.btnColor");
+    EXPECT_EQ(store("colorblind").toNumber(), 2);
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), 2);
+    // The page's own start button starts its game.
+    openHelp(40);
+    player.press("mcHelp.btnStart");
+    EXPECT_EQ(root->currentLabel(), "g40");
+}
+
+TEST_F(HelpScreen, AColourBlindValueOtherThanOneOrTwoLeavesTheSwitchAlone) {
+    bootToMenu();
+    root->sopic->dataValue().set("colorblind", rt::Value(5));
+    openHelp(40);
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), 1);
+    player.press("mcHelp.btnColor");
+    EXPECT_EQ(store("colorblind").toNumber(), 5);
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), 1);
+}
+
+TEST_F(HelpScreen, SkippingTheHelpStartsAPlainGameAtOnceButNotAChooser) {
+    bootToMenu({{"larkspoonpro", R"({"setHow": 2})"}});
+    openHelp(12);
+    EXPECT_EQ(root->currentLabel(), "g12");
+    openHelp(25);
+    EXPECT_EQ(root->currentLabel(), "howto");
+}
+
+TEST_F(HelpScreen, TheRelaxSwitchTogglesOncePerPress) {
+    bootToMenu();
+    openHelp(12);
+    player.press("btnRelax");
+    EXPECT_EQ(root->relax, 1);
+    EXPECT_TRUE(root->getRelax());
+    EXPECT_EQ(frameOf("btnRelax"), 2);
+    EXPECT_EQ(player.read("r.currentLabel").toString(), "on");
+    EXPECT_FALSE(visible("btnInfo"));
+    player.press("btnRelax");
+    EXPECT_EQ(root->relax, 0);
+    EXPECT_EQ(frameOf("btnRelax"), 1);
+    EXPECT_EQ(player.read("r.currentLabel").toString(), "off");
+    // The notice runs its part once and rests.
+    player.frames(60);
+    EXPECT_FALSE(player.read("r.isPlaying").toBoolean());
+    EXPECT_EQ(player.read("r.currentLabel").toString(), "off");
+
+    player.press("btnExit");
+    openHelp(12);
+    player.press("btnRelax");
+    EXPECT_EQ(root->relax, 1);
+}
+
+TEST_F(HelpScreen, TheSwitchShowsRelaxModeAlreadyOn) {
+    bootToMenu();
+    root->relax = 1;
+    auto button = rt::make<rt::MovieClip>();
+    button->set("num", rt::Value(12));
+    rt::MouseEvent press(rt::MouseEvent::MOUSE_DOWN);
+    press.target = button;
+    root->startGame(&press);
+    EXPECT_EQ(frameOf("btnRelax"), 2);
+}
+
+TEST_F(HelpScreen, ThePlayerEditorCanBeClosedAndTurnsMultiplayerOffAgain) {
+    bootToMenu();
+    openHelp(12);
+    player.press("btnMulti");
+    EXPECT_EQ(root->multiplayer, 1);
+    EXPECT_TRUE(visible("mcPlayers"));
+    player.press("mcPlayers.btnClose");
+    EXPECT_EQ(root->multiplayer, 0);
+    EXPECT_FALSE(visible("mcPlayers"));
+    EXPECT_EQ(root->currentLabel(), "howto");
+}
+
+TEST_F(HelpScreen, TheExitButtonReturnsToTheMenu) {
+    bootToMenu();
+    openHelp(44);
+    player.press("btnExit");
+    EXPECT_EQ(root->currentLabel(), "menu");
+}
+
+TEST_F(HelpScreen, EveryGameHasAPageThatNamesIt) {
+    bootToMenu();
+    openHelp(12);
+    EXPECT_EQ(text("mcHelp.tf_title"), "SPELLING CHECK");
+    EXPECT_NE(text("mcHelp.tf_help").find("45 seconds"), std::string::npos);
+    for (int n = 1; n <= 123; ++n) {
+        if (n == 100) continue;
+        auto help = root->clip("mcHelp");
+        help->gotoAndStop(rt::Value(n));
+        EXPECT_FALSE(text("mcHelp.tf_title").empty()) << n;
+        EXPECT_FALSE(text("mcHelp.tf_help").empty()) << n;
+    }
+}
+
+}  // namespace
+}  // namespace lark::test
