@@ -482,6 +482,8 @@ def root_frames():
     pl = []
     panels_span = {"from": 2, "to": 3}
     pl.append(place("mcSlots", 0, 0, visible=False, symbol="mcSlots_118", **panels_span))
+    # The result screen's favourites button opens the same panel.
+    pl.append(place("mcSlots", 0, 0, visible=False, symbol="mcSlots_118", **{"from": 134, "to": 134}))
     pl.append(place("mcScreens", 0, 0, symbol="ScreensPanel", **panels_span))
     pl.append(place("mcChallenge", 0, 644, mouseEnabled=False, mouseChildren=False, symbol="ChallengePanel",
                     **panels_span))
@@ -505,6 +507,8 @@ def root_frames():
     pl.append(place("btnBrowser", 20 + 4 * 64 + 24, 62, mouseEnabled=False, mouseChildren=False, symbol="NewBadge",
                     **m))
     pl.append(place("modes", 0, 140, symbol="GAMESMENU_17", **m))
+    # The score-history graph opens over the menu (from the mode chooser's progress buttons).
+    pl.append(place("mcProgress", 0, 0, symbol="progress_2104", **m))
 
     h = {"from": 4, "to": 4}
     pl.append({"name": "helpHeader", **h, "shape": [["beginFill", ACCENT, 1], ["rect", 0, 0, 400, 60], ["endFill"]]})
@@ -519,6 +523,8 @@ def root_frames():
     pl.append(button_props(place("btnMulti", 316, 562, symbol="MultiButton", **h)))
     pl.append(button_props(place("btnStart", 16, 626, symbol="StartButton", **h)))
     pl.append(place("mcPlayers", 0, 0, symbol="editorMc_289", **h))
+    # The "multi" frame shows the same panel for the turn and ranking pages.
+    pl.append(place("mcPlayers", 0, 0, symbol="editorMc_289", **{"from": 132, "to": 132}))
     return pl
 
 
