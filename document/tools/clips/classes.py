@@ -3,10 +3,10 @@
 
 T, M = "T", "M"
 
-def kids(spec):
+def kids(childlist):
     """'bc tf_letter' -> [(name, kind)]; names starting with tf are text fields, '!' forces a text field."""
     out = []
-    for n in spec.split():
+    for n in childlist.split():
         if n.startswith("!"):
             out.append((n[1:], T))
         elif n.startswith("tf"):

@@ -4,7 +4,7 @@ import os, sys, textwrap
 sys.path.insert(0, os.path.dirname(__file__))
 from classes import *
 
-ROOT = "/work/main"
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 CLIPS = os.path.join(ROOT, "shared/clips")
 STAGE = os.path.join(ROOT, "shared/stageclips")
 
@@ -33,8 +33,8 @@ PRAISES = ["GREAT", "AWESOME", "PERFECT", "HO HO HO", "VERY GOOD", "GORGEOUS", "
            "LEGENDARY", "BRILLIANT", "NICE", "WONDERFUL", "AMAZING", "EXCELLENT"]
 
 
-def linkage(name, spec, scripts, text):
-    children = kids(spec)
+def linkage(name, childlist, scripts, text):
+    children = kids(childlist)
     base = file_base(name)
     has_text = any(k == T for _, k in children)
     h = [comment(text), "#pragma once", "", "#include <string>", ""]

@@ -5,7 +5,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from art import *
 from classes import LINKAGE, STOP1, STOP_LAST, LOOP35, SPECIAL, STAGE_CHILDREN
 
-OUT = "/work/main/document/clips.json"
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "clips.json")
 S = {}
 
 

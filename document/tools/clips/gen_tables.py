@@ -2,8 +2,8 @@ import sys, os
 sys.path.insert(0, os.path.dirname(__file__))
 from classes import *
 out = []
-for name, spec, scripts, _ in LINKAGE:
-    ch = kids(spec)
+for name, childlist, scripts, _ in LINKAGE:
+    ch = kids(childlist)
     texts = " ".join(n for n, k in ch if k == T)
     clips = " ".join(n for n, k in ch if k == M)
     stops = ", ".join(str(f) for f, a in sorted(scripts.items()) if a in ("stop", "stop_hide_terc", "remove_stop"))
