@@ -631,35 +631,27 @@ bool TweenEngine::removeTweens(const Value& p_scope, const Args& args) {
 }
 
 bool TweenEngine::removeAllTweens() {
-    State& st = state();
-    if (!st._tweenList) return false;
-    const bool removed = !st._tweenList->empty();
-    for (std::size_t i = 0; i < st._tweenList->size(); ++i) removeTweenByIndex(i);
-    return removed;
+    return affectAllTweens([](std::size_t i) { return removeTweenByIndex(i); });
 }
 
 bool TweenEngine::pauseTweens(const Value& p_scope, const Args& args) {
     return affectTweens(&pauseTweenByIndex, p_scope, propertyNames(args));
 }
 
-bool TweenEngine::pauseAllTweens() {
-    State& st = state();
-    if (!st._tweenList) return false;
-    const bool paused = !st._tweenList->empty();
-    for (std::size_t i = 0; i < st._tweenList->size(); ++i) pauseTweenByIndex(i);
-    return paused;
-}
+bool TweenEngine::pauseAllTweens() { return affectAllTweens(&pauseTweenByIndex); }
 
 bool TweenEngine::resumeTweens(const Value& p_scope, const Args& args) {
     return affectTweens(&resumeTweenByIndex, p_scope, propertyNames(args));
 }
 
-bool TweenEngine::resumeAllTweens() {
+bool TweenEngine::resumeAllTweens() { return affectAllTweens(&resumeTweenByIndex); }
+
+bool TweenEngine::affectAllTweens(bool (*operation)(std::size_t)) {
     State& st = state();
     if (!st._tweenList) return false;
-    const bool resumed = !st._tweenList->empty();
-    for (std::size_t i = 0; i < st._tweenList->size(); ++i) resumeTweenByIndex(i);
-    return resumed;
+    const bool any = !st._tweenList->empty();
+    for (std::size_t i = 0; i < st._tweenList->size(); ++i) operation(i);
+    return any;
 }
 
 bool TweenEngine::affectTweens(bool (*p_affectFunction)(std::size_t), const Value& p_scope,

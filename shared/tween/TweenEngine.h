@@ -103,6 +103,8 @@ private:
     static void stopEngine();
     static void handleError(const TweenRecord& pTweening, const rt::Value& pError, const std::string& stackText,
                             const std::string& pCallBackName);
+    // Applies an operation to every tween; true when there was any.
+    static bool affectAllTweens(bool (*operation)(std::size_t));
     static bool affectTweens(bool (*operation)(std::size_t), const rt::Value& target,
                              const std::vector<std::string>& names);
 
