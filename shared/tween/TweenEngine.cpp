@@ -209,30 +209,8 @@ bool TweenEngine::addTween(const Value& p_scopes, const Value& p_parameters) {
                                                  std::nan(""), p.valueComplete, p.originalValueComplete, p.arrayIndex,
                                                  Value::newObject(), p.isSpecialProperty, p.modifierFunction,
                                                  p.modifierParameters));
-        double start, end;
-        if (useFrames) {
-            start = st._currentTimeFrame + rDelay / st._timeScale;
-            end = st._currentTimeFrame + (rTime + rDelay) / st._timeScale;
-        } else {
-            start = st._currentTime + (rDelay * 1000) / st._timeScale;
-            end = st._currentTime + (rTime * 1000 + rDelay * 1000) / st._timeScale;
-        }
-        auto nTween = std::make_shared<TweenRecord>(scope, start, end, useFrames, rTransition, transitionParams);
+        auto nTween = newRecord(scope, p_obj, rTime, rDelay, useFrames, rTransition, transitionParams);
         nTween->properties = std::move(nProperties);
-        nTween->onStart = p_obj.get("onStart");
-        nTween->onUpdate = p_obj.get("onUpdate");
-        nTween->onComplete = p_obj.get("onComplete");
-        nTween->onOverwrite = p_obj.get("onOverwrite");
-        nTween->onError = p_obj.get("onError");
-        nTween->onStartParams = p_obj.get("onStartParams");
-        nTween->onUpdateParams = p_obj.get("onUpdateParams");
-        nTween->onCompleteParams = p_obj.get("onCompleteParams");
-        nTween->onOverwriteParams = p_obj.get("onOverwriteParams");
-        nTween->onStartScope = p_obj.get("onStartScope");
-        nTween->onUpdateScope = p_obj.get("onUpdateScope");
-        nTween->onCompleteScope = p_obj.get("onCompleteScope");
-        nTween->onOverwriteScope = p_obj.get("onOverwriteScope");
-        nTween->onErrorScope = p_obj.get("onErrorScope");
         nTween->rounded = p_obj.get("rounded").toBoolean();
         nTween->skipUpdates = p_obj.get("skipUpdates").toNumber();
 
@@ -246,6 +224,36 @@ bool TweenEngine::addTween(const Value& p_scopes, const Value& p_parameters) {
         }
     }
     return true;
+}
+
+std::shared_ptr<TweenRecord> TweenEngine::newRecord(const Value& scope, const Value& p_obj, double rTime,
+                                                   double rDelay, bool useFrames, const Value& rTransition,
+                                                   const Value& transitionParams) {
+    State& st = state();
+    double start, end;
+    if (useFrames) {
+        start = st._currentTimeFrame + rDelay / st._timeScale;
+        end = st._currentTimeFrame + (rTime + rDelay) / st._timeScale;
+    } else {
+        start = st._currentTime + (rDelay * 1000) / st._timeScale;
+        end = st._currentTime + (rTime * 1000 + rDelay * 1000) / st._timeScale;
+    }
+    auto nTween = std::make_shared<TweenRecord>(scope, start, end, useFrames, rTransition, transitionParams);
+    nTween->onStart = p_obj.get("onStart");
+    nTween->onUpdate = p_obj.get("onUpdate");
+    nTween->onComplete = p_obj.get("onComplete");
+    nTween->onOverwrite = p_obj.get("onOverwrite");
+    nTween->onError = p_obj.get("onError");
+    nTween->onStartParams = p_obj.get("onStartParams");
+    nTween->onUpdateParams = p_obj.get("onUpdateParams");
+    nTween->onCompleteParams = p_obj.get("onCompleteParams");
+    nTween->onOverwriteParams = p_obj.get("onOverwriteParams");
+    nTween->onStartScope = p_obj.get("onStartScope");
+    nTween->onUpdateScope = p_obj.get("onUpdateScope");
+    nTween->onCompleteScope = p_obj.get("onCompleteScope");
+    nTween->onOverwriteScope = p_obj.get("onOverwriteScope");
+    nTween->onErrorScope = p_obj.get("onErrorScope");
+    return nTween;
 }
 
 bool TweenEngine::addCaller(const Value& p_scopes, const Value& p_parameters) {
@@ -268,30 +276,8 @@ bool TweenEngine::addCaller(const Value& p_scopes, const Value& p_parameters) {
     const bool useFrames = p_obj.get("useFrames").looseEquals(Value(true));
     const Value transitionParams = p_obj.get("transitionParams");
     for (const Value& scope : rScopes) {
-        double start, end;
-        if (useFrames) {
-            start = st._currentTimeFrame + rDelay / st._timeScale;
-            end = st._currentTimeFrame + (rTime + rDelay) / st._timeScale;
-        } else {
-            start = st._currentTime + (rDelay * 1000) / st._timeScale;
-            end = st._currentTime + (rTime * 1000 + rDelay * 1000) / st._timeScale;
-        }
-        auto nTween = std::make_shared<TweenRecord>(scope, start, end, useFrames, rTransition, transitionParams);
+        auto nTween = newRecord(scope, p_obj, rTime, rDelay, useFrames, rTransition, transitionParams);
         nTween->properties.reset();
-        nTween->onStart = p_obj.get("onStart");
-        nTween->onUpdate = p_obj.get("onUpdate");
-        nTween->onComplete = p_obj.get("onComplete");
-        nTween->onOverwrite = p_obj.get("onOverwrite");
-        nTween->onError = p_obj.get("onError");
-        nTween->onStartParams = p_obj.get("onStartParams");
-        nTween->onUpdateParams = p_obj.get("onUpdateParams");
-        nTween->onCompleteParams = p_obj.get("onCompleteParams");
-        nTween->onOverwriteParams = p_obj.get("onOverwriteParams");
-        nTween->onStartScope = p_obj.get("onStartScope");
-        nTween->onUpdateScope = p_obj.get("onUpdateScope");
-        nTween->onCompleteScope = p_obj.get("onCompleteScope");
-        nTween->onOverwriteScope = p_obj.get("onOverwriteScope");
-        nTween->onErrorScope = p_obj.get("onErrorScope");
         nTween->isCaller = true;
         nTween->count = p_obj.get("count").toNumber();
         nTween->waitFrames = p_obj.get("waitFrames").toBoolean();

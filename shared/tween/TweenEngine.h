@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,11 @@ private:
     static void callBack(const TweenRecord& tween, const rt::Value& function, const rt::Value& scope,
                          const rt::Value& params, const char* name);
     static bool resolveTransition(const rt::Value& given, rt::Value& out);
+    // A tween or caller record for one target: its time window from `time` and `delay` (seconds, or frames
+    // with useFrames) and the callbacks with their parameters and scopes from the parameter object.
+    static std::shared_ptr<TweenRecord> newRecord(const rt::Value& scope, const rt::Value& params, double time,
+                                                  double delay, bool useFrames, const rt::Value& transition,
+                                                  const rt::Value& transitionParams);
     static std::vector<std::string> propertyNames(const rt::Args& names);
 };
 
