@@ -1,0 +1,29 @@
+// The list of commonly misspelled English words: entries of two or three words (the correct spelling, a
+// misspelling, an optional second misspelling). The reference copy lives in data/misspellings.json; each game
+// that uses the list carries its own copy of it (a cut of the reference copy, sometimes with entries of its
+// own, described in data/misspelling-copies.json), built afresh on every call so a game may reorder it freely.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/value/Array.h"
+
+namespace lark {
+
+class MisspellingList {
+public:
+    using Entry = std::vector<std::string>;
+
+    // The reference copy, in stored order (loaded once).
+    static const std::vector<Entry>& reference();
+
+    // The copy a game carries, in that game's order: games 12, 13, 14, 15, 16, 17, 18, 19, 41 and 58.
+    // Throws std::invalid_argument for any other game.
+    static const std::vector<Entry>& entriesFor(int game);
+
+    // A new array of arrays of strings holding the game's copy: what a game's set-up builds each time it runs.
+    static rt::ArrayPtr copyFor(int game);
+};
+
+}  // namespace lark
