@@ -4,6 +4,7 @@
 // own, described in data/misspelling-copies.json), built afresh on every call so a game may reorder it freely.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
 
     // A new array of arrays of strings holding the game's copy: what a game's set-up builds each time it runs.
     static rt::ArrayPtr copyFor(int game);
+
+    // The parsers behind the calls above, open to tests: each throws std::runtime_error naming its file when
+    // the text is not well formed.
+    static std::vector<Entry> parseReference(const std::string& text);
+    static std::map<int, std::vector<Entry>> parseCopies(const std::string& text, const std::vector<Entry>& reference);
 };
 
 }  // namespace lark
