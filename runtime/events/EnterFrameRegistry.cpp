@@ -35,6 +35,9 @@ std::vector<EventDispatcherPtr> EnterFrameRegistry::snapshot() {
     return out;
 }
 
-void EnterFrameRegistry::clear() { entries_.clear(); }
+void EnterFrameRegistry::clear() {
+    entries_.clear();
+    ++generation_;
+}
 
 }  // namespace rt

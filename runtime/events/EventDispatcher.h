@@ -3,6 +3,8 @@
 // owner that has been destroyed is skipped), and the owner is kept alive while its listener runs.
 #pragma once
 
+#include <cstdint>
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -132,7 +134,10 @@ public:
     void remove(EventDispatcher* d);
     // Snapshot of the live dispatchers, each held strongly while the broadcast runs.
     std::vector<EventDispatcherPtr> snapshot();
+    // Forgets every listener: a new run of the player starts here. Each clear starts a new generation, so
+    // code that registered once can tell that its registration is gone.
     void clear();
+    std::uint64_t generation() const { return generation_; }
 
 private:
     struct Entry {
@@ -140,6 +145,7 @@ private:
         std::weak_ptr<void> life;
     };
     std::vector<Entry> entries_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace rt

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <unordered_map>
 
 #include "runtime/clock/Clock.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/events/EventDispatcher.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Math.h"
 #include "runtime/value/Object.h"
@@ -30,6 +32,7 @@ using TweenList = std::vector<TweenPtr>;
 struct TweenEngine::State {
     std::shared_ptr<rt::Sprite> _tween_controller_;
     bool _engineExists = false;
+    std::uint64_t _frameGeneration = 0;  // the enter-frame registration the controller's listener lives in
     bool _inited = false;
     double _currentTime = std::nan("");
     double _currentTimeFrame = std::nan("");
@@ -120,6 +123,7 @@ bool TweenEngine::addTween(const Value& p_scopes, const Value& p_parameters) {
     if (!st._inited) init();
     Value rTransition;
     if (!resolveTransition(p_obj.get("transition"), rTransition)) return false;
+    restartIfOrphaned();
     if (!st._engineExists || !st._tween_controller_) startEngine();
 
     const double rTime = numberOr0(p_obj.get("time"));
@@ -269,6 +273,7 @@ bool TweenEngine::addCaller(const Value& p_scopes, const Value& p_parameters) {
     if (!st._inited) init();
     Value rTransition;
     if (!resolveTransition(p_obj.get("transition"), rTransition)) return false;
+    restartIfOrphaned();
     if (!st._engineExists || !st._tween_controller_) startEngine();
 
     const double rTime = numberOr0(p_obj.get("time"));
@@ -549,9 +554,17 @@ void TweenEngine::registerSpecialPropertySplitter(const std::string& p_name, con
 
 // ---- engine start and stop ----------------------------------------------------------------------
 
+// A new run of the player forgets every enter-frame listener: tweens of the run before can never tick again
+// and belong to a stage that is gone, so they are dropped and the engine starts afresh.
+void TweenEngine::restartIfOrphaned() {
+    State& st = state();
+    if (st._engineExists && st._frameGeneration != rt::EnterFrameRegistry::instance().generation()) stopEngine();
+}
+
 void TweenEngine::startEngine() {
     State& st = state();
     st._engineExists = true;
+    st._frameGeneration = rt::EnterFrameRegistry::instance().generation();
     st._tweenList = std::make_unique<TweenList>();
     // A display object of its own, never on the display list: enterFrame reaches listeners anywhere. A
     // plain sprite, so that no timeline work (frame scripts, symbol binding) is ever involved.

@@ -606,3 +606,27 @@ TEST_F(TweenTest, StaticClassesSayTheyAreStatic) {
 
 }  // namespace
 }  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+// A new run of the player forgets every frame listener; tweens of the run before must not keep the engine
+// believing it runs, or no tween of the new run would ever move.
+TEST_F(TweenTest, ANewRunDropsTheTweensOfTheRunBeforeAndTicksItsOwn) {
+    auto old = sprite(0);
+    bool oldCompleted = false;
+    TweenEngine::addTween(old, params({{"x", 100}, {"time", 1}, {"transition", "linear"},
+                                       {"onComplete", fn([&] { oldCompleted = true; })}}));
+    frames(2);
+    rt::EnterFrameRegistry::instance().clear();  // what the player does when it boots again
+
+    auto fresh = sprite(0);
+    TweenEngine::addTween(fresh, params({{"x", 50}, {"time", 0.05}, {"transition", "linear"}}));
+    frames(3);
+    EXPECT_EQ(fresh->x(), 50);
+    EXPECT_FALSE(oldCompleted);
+    EXPECT_FALSE(TweenEngine::isTweening(old));
+}
+
+}  // namespace
+}  // namespace lark::test
