@@ -123,7 +123,7 @@ std::map<std::string, std::string> expectedWrites(int game) {
         break;
     case 12: w.insert({{"round", "1"}, {"lives", "5"}}); break;
     case 63: w.insert({{"round", "1"}, {"lives", "3"}}); break;
-    case 13: w.insert({{"limit", "5"}, {"level", "1"}}); break;
+    case 13: w.insert({{"limit", "3"}, {"level", "1"}}); break;
     case 33: w["retez"] = "5"; break;
     case 86: w["g86_finished"] = "false"; break;
     case 64: case 76: case 92: case 96: case 101: w["finished"] = "false"; break;

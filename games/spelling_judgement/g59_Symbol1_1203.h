@@ -1,0 +1,18 @@
+// The "correct" animation of game 58's right/wrong marker: after its 15 frames it sends the marker back to its
+// empty frame 1, so the feedback clears itself.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class g59_Symbol1_1203 : public rt::MovieClip {
+public:
+    g59_Symbol1_1203();
+    void frame15();
+    std::string className() const override { return "g59_Symbol1_1203"; }
+};
+
+}  // namespace lark
