@@ -1,19 +1,253 @@
 #include "menus/editorMc_289.h"
 
 #include "menus/RootLink.h"
+#include "runtime/value/Array.h"
+#include "runtime/value/Strings.h"
 
 namespace lark {
 
 RT_SYMBOL(editorMc_289);
 
-editorMc_289::editorMc_289() { addFrameScript(1, [this] { frame1(); }); }
+editorMc_289::editorMc_289() {
+    expose("charkeys", charkeys);
+    expose("c", c);
+    expose("current", current);
+    expose("i", i);
+    expose("co", co);
+    method("closeInfo", [this](const rt::Args&) { return closeInfo(nullptr), rt::Value(); });
+    method("checkFirstUse", [this](const rt::Args&) { return checkFirstUse(), rt::Value(); });
+    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(2, [this] { frame2(); });
+}
+
+const std::array<const char*, 27>& editorMc_289::keyLetters() {
+    static const std::array<const char*, 27> letters = {"",  "Q", "W", "E", "R", "T", "Y", "U", "I",
+                                                         "O", "P", "A", "S", "D", "F", "G", "H", "J",
+                                                         "K", "L", "Z", "X", "C", "V", "B", "N", "M"};
+    return letters;
+}
+
+std::string editorMc_289::countText(int n) { return std::to_string(n) + (n == 1 ? " PLAYER" : " PLAYERS"); }
+
+std::shared_ptr<rt::DisplayObjectContainer> editorMc_289::field(int n) const {
+    return child<rt::DisplayObjectContainer>("f" + std::to_string(n));
+}
+
+rt::TextFieldPtr editorMc_289::nameOf(const std::shared_ptr<rt::DisplayObjectContainer>& f) {
+    return f ? f->child<rt::TextField>("tf") : nullptr;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> editorMc_289::selected() const {
+    return current.as<rt::DisplayObjectContainer>();
+}
+
+void editorMc_289::setCount(int n) {
+    if (auto count = child<rt::TextField>("tf_count")) count->setText(countText(n));
+}
 
 void editorMc_289::frame1() {
+    std::vector<rt::Value> letters;
+    for (const char* l : keyLetters()) letters.emplace_back(l);
+    charkeys = rt::Value::newArray(std::move(letters));
+    c = rt::Value(1);
+    auto first = field(1);
+    current = first ? rt::Value(first) : rt::Value(nullptr);
+    if (first)
+        if (auto bc = first->child<rt::MovieClip>("bc")) bc->gotoAndStop(rt::Value(2));
     stop();
-    if (auto close = getChildByName("btnClose")) {
-        close->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &editorMc_289::closeMe);
-        if (auto sprite = std::dynamic_pointer_cast<rt::Sprite>(close)) sprite->buttonMode = true;
+    setCount(0);
+    co = 0;
+
+    auto root = RootLink::root(*this);
+    rt::Value names = root ? root->get("customNames") : rt::Value();
+    for (i = rt::Value(1); i.toNumber() < 27; i = rt::Value(i.toNumber() + 1)) {
+        int n = i.toInt();
+        if (auto key = child<rt::Sprite>("btn" + std::to_string(n + 1))) {
+            if (auto caption = key->child<rt::TextField>("key")) caption->setText(keyLetters()[n]);
+            key->set("letter", rt::Value(keyLetters()[n]));
+            key->setMouseChildren(false);
+            key->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &editorMc_289::writeChar);
+        }
+        if (n > kFields) continue;
+        auto f = field(n);
+        if (!f) continue;
+        f->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &editorMc_289::chooseField);
+        f->setMouseChildren(false);
+        f->set("num", rt::Value(n));
+        auto tf = nameOf(f);
+        if (tf) tf->restrict = "a-zA-Z";
+        auto tick = f->child<rt::MovieClip>("mcTick");
+        if (tick) tick->gotoAndStop(rt::Value(1));
+        if (auto num = f->child<rt::TextField>("tf_num")) num->setText(std::to_string(n) + ".");
+        rt::Value name = names[n - 1];
+        if (!name.isNullish()) {
+            if (tf) tf->setText(name.toString());
+            if (tick) tick->gotoAndStop(rt::Value(2));
+            if (auto bc = f->child<rt::MovieClip>("bc"); bc && bc->currentFrame() == 1)
+                if (auto hint = bc->child<rt::TextField>("info")) hint->setText("");
+            co += 1;
+        }
+        setCount(static_cast<int>(co));
     }
+
+    auto press = [this](const char* name, void (editorMc_289::*handler)(rt::MouseEvent&)) {
+        auto b = child<rt::Sprite>(name);
+        if (b) b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, handler);
+        return b;
+    };
+    press("btnBack", &editorMc_289::erase);
+    if (auto close = press("btnClose", &editorMc_289::closeMe)) close->buttonMode = true;
+    press("btnPlay", &editorMc_289::playMe);
+    press("btnErase", &editorMc_289::eraseAll);
+    stop();
+
+    // Between turns the shell keeps the turn page shown.
+    bool betweenTurns = root && root->get("currentLabel").toString() == "multi";
+    if (auto info = getChildByName("info"); info && !betweenTurns) info->setVisible(false);
+
+    if (auto help = getChildByName("mcHelp")) help->setVisible(false);
+    // The editor is made hidden on the help screen; the first-use overlay waits until it is shown.
+    if (visible()) checkFirstUse();
+
+    press("btnHelp", &editorMc_289::showHelp);
+    if (auto help = child<rt::DisplayObjectContainer>("mcHelp")) {
+        for (const char* name : {"btnExit", "btnClose"})
+            if (auto b = help->getChildByName(name))
+                b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &editorMc_289::showHelp);
+    }
+}
+
+void editorMc_289::frame2() { gotoAndStop(rt::Value("editor")); }
+
+void editorMc_289::checkFirstUse() {
+    auto root = RootLink::root(*this);
+    if (!root) return;
+    rt::Value store = root->get("sopic");
+    rt::Value data = store.isNullish() ? rt::Value() : store.get("data");
+    if (!data.isObject() || !data.get("players").isNullish()) return;
+    data.set("players", rt::Value(1));
+    if (auto help = getChildByName("mcHelp")) help->setVisible(true);
+    store.call("flush", {});
+}
+
+void editorMc_289::writeChar(rt::MouseEvent& e) {
+    auto key = std::dynamic_pointer_cast<rt::DisplayObject>(e.currentTarget);
+    auto tf = nameOf(selected());
+    if (!key || !tf) return;
+    std::string text = tf->text() + key->get("letter").toString();
+    if (rt::str::length(text) > kMaxLetters) text = rt::str::substr(text, 0, kMaxLetters);
+    tf->setText(text);
+    checkCorrectLength(current);
+    showFinalNames();
+}
+
+void editorMc_289::erase(rt::MouseEvent&) {
+    auto tf = nameOf(selected());
+    if (!tf) return;
+    int len = rt::str::length(tf->text());
+    if (len > 0) tf->setText(rt::str::substr(tf->text(), 0, len - 1));
+    checkCorrectLength(current);
+    showFinalNames();
+}
+
+void editorMc_289::checkCorrectLength(const rt::Value& f) {
+    auto box = f.as<rt::DisplayObjectContainer>();
+    auto tf = nameOf(selected());
+    auto tick = box ? box->child<rt::MovieClip>("mcTick") : nullptr;
+    if (tick) tick->gotoAndStop(rt::Value(tf && !tf->text().empty() ? 2 : 1));
+}
+
+void editorMc_289::chooseField(rt::MouseEvent& e) {
+    auto pressed = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(e.currentTarget);
+    if (!pressed) return;
+    current = rt::Value(pressed);
+    for (int n = 1; n <= kFields; ++n) {
+        auto f = field(n);
+        auto bc = f ? f->child<rt::MovieClip>("bc") : nullptr;
+        if (!bc) continue;
+        bc->gotoAndStop(rt::Value(1));
+        auto tf = nameOf(f);
+        if (tf && !tf->text().empty())
+            if (auto hint = bc->child<rt::TextField>("info")) hint->setText("");
+    }
+    if (auto bc = pressed->child<rt::MovieClip>("bc")) {
+        if (auto hint = bc->child<rt::TextField>("info")) hint->setText("");
+        bc->gotoAndStop(rt::Value(2));
+    }
+}
+
+void editorMc_289::showFinalNames() {
+    std::vector<rt::Value> names;
+    for (int n = 1; n <= kFields; ++n) {
+        auto tf = nameOf(field(n));
+        if (tf && !tf->text().empty()) names.emplace_back(tf->text());
+    }
+    setCount(static_cast<int>(names.size()));
+    rt::Value list = rt::Value::newArray(std::move(names));
+    auto root = RootLink::root(*this);
+    if (!root) return;
+    root->set("customNames", list);
+    root->call("saveNames", {list});
+}
+
+void editorMc_289::eraseAll(rt::MouseEvent&) {
+    if (auto root = RootLink::root(*this)) {
+        root->call("eraseNames", {});
+        root->set("customNames", rt::Value::newArray());
+        root->set("customScores", rt::Value::newArray());
+    }
+    gotoAndStop(rt::Value("reset"));
+}
+
+void editorMc_289::showHelp(rt::MouseEvent&) {
+    if (auto help = getChildByName("mcHelp")) help->setVisible(!help->visible());
+}
+
+void editorMc_289::playMe(rt::MouseEvent&) {
+    bool duplicates = false;
+    for (int a = 1; a <= kFields; ++a) {
+        for (int b = 1; b <= kFields; ++b) {
+            if (a == b) continue;
+            auto fa = field(a), fb = field(b);
+            auto ta = nameOf(fa), tb = nameOf(fb);
+            if (!ta || !tb || ta->text().empty()) continue;
+            if (rt::str::toUpperCase(ta->text()) != rt::str::toUpperCase(tb->text())) continue;
+            for (const auto& f : {fa, fb})
+                if (auto bc = f->child<rt::MovieClip>("bc")) bc->gotoAndStop(rt::Value(3));
+            duplicates = true;
+        }
+    }
+    auto root = RootLink::root(*this);
+    if (!root) return;
+    rt::Value names = root->get("customNames");
+    int count = names.isArray() ? names.get("length").toInt() : 0;
+    if (count < 2) {
+        showInfo(1);
+    } else if (duplicates) {
+        showInfo(2);
+    } else {
+        std::vector<rt::Value> pairs;
+        for (int k = 0; k < count; ++k) pairs.push_back(rt::Value::newArray({names[k], rt::Value(0)}));
+        root->set("customScores", rt::Value::newArray(std::move(pairs)));
+        root->set("currentPlayer", rt::Value(0));
+        showInfo(3);
+    }
+}
+
+void editorMc_289::showInfo(int kind) {
+    auto info = child<rt::MovieClip>("info");
+    if (!info) return;
+    if (auto help = info->child<rt::TextField>("help"))
+        help->setText(kind == 1 ? "PLEASE ENTER AT LEAST 2 PLAYERS!" : kind == 2 ? "PLEASE ENTER UNIQUE NAMES!" : "");
+    if (kind == 3) info->gotoAndStop(rt::Value(2));
+    info->setVisible(true);
+}
+
+void editorMc_289::closeInfo(rt::Event*) {
+    auto info = child<rt::MovieClip>("info");
+    if (!info) return;
+    info->gotoAndStop(rt::Value(1));
+    info->setVisible(false);
 }
 
 void editorMc_289::closeMe(rt::MouseEvent&) {

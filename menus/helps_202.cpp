@@ -87,7 +87,6 @@ void helps_202::setColor(rt::MouseEvent&) {
     rt::Value store = RootLink::mainStore(*this);
     auto sw = child<rt::MovieClip>("btnColor");
     rt::Value stored = store.get("colorblind");
-    // Not flushed here: the next flush of the main store, or the flush of every store at exit, writes it.
     if (stored.looseEquals(rt::Value(2))) {
         store.set("colorblind", rt::Value(1));
         if (sw) sw->gotoAndStop(rt::Value(1));
@@ -95,6 +94,8 @@ void helps_202::setColor(rt::MouseEvent&) {
         store.set("colorblind", rt::Value(2));
         if (sw) sw->gotoAndStop(rt::Value(2));
     }
+    // Written out at once, so the choice survives a program that stops before the next write.
+    if (auto root = RootLink::root(*this)) root->get("sopic").call("flush", {});
 }
 
 }  // namespace lark

@@ -1,10 +1,22 @@
 #include "menus/mcSlots_118.h"
 
+#include <cmath>
+
 #include "menus/GameTitles.h"
+#include "menus/RootLink.h"
+#include "runtime/display/TextField.h"
 
 namespace lark {
 
 RT_SYMBOL(mcSlots_118);
+
+namespace {
+
+// A slot may only ever hold a number that has a game frame; anything else (a total such as 100, a value
+// from a damaged store) would send the root to a frame that does not exist.
+bool isGame(double n) { return n == std::floor(n) && ((n >= 1 && n <= 99) || (n >= 101 && n <= 123)); }
+
+}  // namespace
 
 mcSlots_118::mcSlots_118() {
     expose("allowSave", allowSave);
@@ -12,6 +24,8 @@ mcSlots_118::mcSlots_118() {
         "slots", [this] { return slots ? rt::Value(slots) : rt::Value(nullptr); },
         [this](const rt::Value& v) { slots = v.as<rt::SharedObject>(); });
     method("getName", [this](const rt::Args& a) { return rt::Value(getName(a.empty() ? rt::Value() : a[0])); });
+    method("setSlots", [this](const rt::Args&) { return setSlots(), rt::Value(); });
+    method("initExit", [this](const rt::Args&) { return initExit(), rt::Value(); });
     addFrameScript(1, [this] { frame1(); });
 }
 
@@ -27,8 +41,67 @@ void mcSlots_118::frame1() {
         data.set("s7", rt::Value(0));
         slots->flush();
     }
+    setSlots();
+}
+
+void mcSlots_118::setSlots() {
+    rt::Value data = slots ? slots->dataValue() : rt::Value();
+    for (int i = 1; i <= kSlots; ++i) {
+        auto slot = child<rt::Sprite>("s" + std::to_string(i));
+        if (!slot) continue;
+        auto tf = slot->child<rt::TextField>("tf");
+        double game = data.get("s" + std::to_string(i)).toNumber();
+        if (game == 0 || std::isnan(game)) {
+            if (tf) {
+                tf->setText("EMPTY SLOT");
+                tf->setTextColor(kEmptyColour);
+            }
+            slot->set("gameMode", rt::Value(0));
+        } else {
+            slot->set("gameMode", rt::Value(game));
+            if (tf) tf->setText(getName(rt::Value(game)));
+        }
+        if (auto bc = slot->child<rt::MovieClip>("bc")) bc->gotoAndStop(rt::Value(i));
+        slot->buttonMode = true;
+        slot->setMouseChildren(false);
+        slot->set("num", rt::Value(i));
+        slot->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &mcSlots_118::saveMe);
+    }
+}
+
+void mcSlots_118::saveMe(rt::MouseEvent& e) {
+    auto slot = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(e.currentTarget);
+    if (!slot) return;
+    double game = slot->get("gameMode").toNumber();
+    auto info = child<rt::MovieClip>("info");
+    bool playMode = info && info->currentFrame() == 3;
+    if (playMode || !allowSave) {
+        // A launcher: an empty slot does nothing.
+        if (game != 0 && isGame(game)) RootLink::call(*this, "playFromSaved", {rt::Value(game)});
+        return;
+    }
+    double current = NAN;
+    if (auto root = RootLink::root(*this)) current = root->get("gameMode").toNumber();
+    // Only a game can be kept; the result screen always has one, so this guards stray states only.
+    if (!isGame(current) || !slots) return;
+    slots->dataValue().set("s" + slot->get("num").toString(), rt::Value(current));
+    slot->set("gameMode", rt::Value(current));
+    if (auto text = slot->child<rt::TextField>("tf")) {
+        text->setText(getName(rt::Value(current)));
+        text->setTextColor(kSavedColour);
+    }
+    slots->flush();
+    if (info) info->gotoAndStop(rt::Value(2));
+    allowSave = false;
 }
 
 std::string mcSlots_118::getName(const rt::Value& n) const { return GameTitles::getName(n, GameTitles::Set::Full); }
+
+void mcSlots_118::initExit() {
+    if (auto exit = getChildByName("btnExit"))
+        exit->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &mcSlots_118::closeSlots);
+}
+
+void mcSlots_118::closeSlots(rt::MouseEvent&) { setVisible(false); }
 
 }  // namespace lark

@@ -67,11 +67,18 @@ Value resolve(const rt::Object& root, const std::string& path) {
 }  // namespace
 
 void MainTimeline::startChallenge(const Value& game, const Value& target, const Value& id, const Value& reward) {
-    gameMode = game.toNumber();
-    targetScore = target.toNumber();
-    targetID = id.toNumber();
+    // A challenge names a game that has a frame and numbers for the rest; anything else starts nothing (a
+    // target that is not a number would count as reached at the first poll).
+    const double g = game.toNumber(), t = target.toNumber(), i = id.toNumber(), r = reward.toNumber();
+    if (!hasGameFrame(g) || !std::isfinite(t) || !std::isfinite(i) || !std::isfinite(r)) {
+        rt::traceLine("startChallenge refused: " + game.toString() + "/" + target.toString());
+        return;
+    }
+    gameMode = g;
+    targetScore = t;
+    targetID = i;
     challenge = true;
-    targetReward = reward.toNumber();
+    targetReward = r;
     rt::trace("gameMode:" + rt::numberToString(gameMode), targetScore, targetID);
     gotoAndStop(Value("g" + rt::numberToString(gameMode)));
 }
@@ -148,14 +155,19 @@ void MainTimeline::frame133() {
         // A list that is not an array (an unreadable store) starts again rather than failing.
         if (!completeChallenges.isArray()) completeChallenges = Value::newArray();
         auto done = completeChallenges.asArray();
-        // The reward is booked once per challenge id, however often this frame is reached.
-        if (done->indexOf(Value(targetID)) < 0) {
+        // The reward is booked once per challenge id, however often this frame is reached. Ids kept as
+        // numeric texts (an older or edited store) name the same challenge as the number.
+        bool booked = false;
+        for (std::size_t k = 0; k < done->length() && !booked; ++k) booked = done->at(k).toNumber() == targetID;
+        if (!booked) {
             done->push(Value(targetID));
+            if (std::isnan(challengeScore)) challengeScore = 0;
             challengeScore += targetReward;
             sopic_complete->data()->set("score", Value(challengeScore));
-            sopic_complete->flush();
         }
+        // Written back and flushed together, so the finished mark cannot be lost while the reward is kept.
         sopic_complete->data()->set("finished", completeChallenges);
+        sopic_complete->flush();
     }
     gotoAndStop(Value("menu"));
 }

@@ -1,5 +1,6 @@
 // Multiplayer turns: two to five named players play the chosen game one after another; the "multi" frame
-// books each turn and hands the round on.
+// books each turn and hands the round on. Only `hideMulti` ends the mode: a game left through its own exit
+// leaves the round waiting, and the next result of any game is booked as the waiting player's turn.
 #include <cmath>
 
 #include "runtime/value/Array.h"
@@ -10,7 +11,11 @@
 namespace lark {
 
 void MainTimeline::showMulti(rt::Event*) {
-    if (auto panel = getChildByName("mcPlayers")) panel->setVisible(true);
+    if (auto panel = getChildByName("mcPlayers")) {
+        panel->setVisible(true);
+        // The editor is made hidden with the help screen; its first-use help waits for this showing.
+        panel->call("checkFirstUse", {});
+    }
     multiplayer = 1;
     if (auto info = getChildByName("btnInfo")) info->setVisible(false);
     if (sopic) {

@@ -15,8 +15,8 @@ constexpr double kPanelX = -5;
 bool isPanel(const rt::DisplayObject& d) { return d.className() == "leaderboard"; }
 
 // Only one panel is ever open: a new one replaces the old, which would otherwise stay on the stage with
-// nothing referring to it. The panel class arrives with the online services; until it is there the
-// leaderboard buttons open nothing.
+// nothing referring to it (and outlive `again`). The replaced panel keeps its own pending requests, whose
+// replies reach only it. A program built without the panel class opens nothing.
 rt::DisplayObjectPtr openPanel(MainTimeline& root, int frame, bool raiseCover) {
     if (root.leader) {
         if (auto p = root.leader->parent()) p->removeChild(root.leader);

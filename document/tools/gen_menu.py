@@ -225,7 +225,7 @@ def splash():
                         text=text("Word games for learners of English", 400, 28, size=18, color=WHITE,
                                   align="center")))
     symbols["KopieSymbol62_2"] = {"frames": 97, "placements": pl}
-    for ch in set(letters):
+    for ch in sorted(set(letters)):
         symbols["SplashTile" + ch] = {"frames": 1, "placements": [
             {"name": "face", "shape": card(0, 0, 52, 52, fill=AMBER, line=None, r=12)},
             place("tf_letter", 0, 9, text=text(ch, 52, 34, size=26, color=ACCENT, bold=True, align="center")),
@@ -294,28 +294,6 @@ def menu_panels():
         place("label", 0, 13, text=text("Your game is saved.", 320, 24, size=16, color=WHITE, bold=True,
                                         align="center")),
     ]}
-    symbols["UpdateNotice"] = {"frames": 1, "placements": [
-        {"name": "face", "shape": card(0, 0, 320, 48, fill=PANEL)},
-        place("label", 0, 13, text=text("Welcome! Pick a game to begin.", 320, 24, size=16, color=ACCENT,
-                                        bold=True, align="center")),
-    ]}
-    # The challenges panel so far holds only the banner of the challenge just played.
-    symbols["ChallengePanel"] = {"frames": 1, "placements": [
-        place("mcInfo", 40, 0, symbol="ChallengeBanner")]}
-    banner = []
-    for label, start, colour, words in (("complete", 2, GREEN, "CHALLENGE COMPLETE!"),
-                                        ("failed", 82, RED, "CHALLENGE FAILED")):
-        for a, b, alpha in ((start, start + 3, 0.4), (start + 4, start + 69, 1), (start + 70, start + 78, 0.4)):
-            banner.append(place("banner", 0, 0, **{"from": a, "to": b, "alpha": alpha},
-                                symbol="ChallengeBanner_" + label))
-        symbols["ChallengeBanner_" + label] = {"frames": 1, "placements": [
-            {"name": "face", "shape": card(0, 0, 320, 48, fill=colour, line=None)},
-            place("label", 0, 13, text=text(words, 320, 24, size=18, color=WHITE, bold=True, align="center")),
-        ]}
-    symbols["ChallengeBanner"] = {"frames": 161, "class": "RestingClip",
-                                  "labels": {"complete": 2, "failed": 82}, "placements": banner}
-    symbols["ScreensPanel"] = {"frames": 1, "placements": []}
-    symbols["mcSlots_118"] = {"frames": 1, "placements": []}
 
 
 # ---------------------------------------------------------------- help screen
@@ -429,20 +407,6 @@ def help_frame_symbols():
         {"name": "face", "shape": card(0, 0, 368, 56, fill=GREEN, line=None)},
         place("label", 0, 14, text=text("START", 368, 30, size=22, color=WHITE, bold=True, align="center")),
     ]}
-    symbols["LanguageChooser"] = {"frames": 1, "placements": []}
-    # The player editor so far says that multiplayer turns are not ready and can be closed.
-    symbols["editorMc_289"] = {"frames": 1, "placements": [
-        {"name": "shade", "shape": [["beginFill", TEXT, 0.35], ["rect", 0, 0, 400, 700], ["endFill"]]},
-        {"name": "card", "shape": card(30, 220, 340, 200)},
-        place("tf_title", 30, 244, text=text("PLAYERS", 340, 32, size=24, color=ACCENT, bold=True, align="center")),
-        place("tf_info", 54, 288, text=text("Taking turns with friends is not ready yet.", 292, 48, size=18,
-                                            color=TEXT, align="center", wrap=True)),
-        button_props(place("btnClose", 130, 352, symbol="EditorCloseButton")),
-    ]}
-    symbols["EditorCloseButton"] = {"frames": 1, "placements": [
-        {"name": "face", "shape": card(0, 0, 140, 48, fill=ACCENT, line=None)},
-        place("label", 0, 12, text=text("CLOSE", 140, 26, size=18, color=WHITE, bold=True, align="center")),
-    ]}
 
 
 def help_clips():
@@ -481,16 +445,10 @@ def root_frames():
     # has run before the menu frame's script reads them.
     pl = []
     panels_span = {"from": 2, "to": 3}
-    pl.append(place("mcSlots", 0, 0, visible=False, symbol="mcSlots_118", **panels_span))
-    # The result screen's favourites button opens the same panel.
-    pl.append(place("mcSlots", 0, 0, visible=False, symbol="mcSlots_118", **{"from": 134, "to": 134}))
-    pl.append(place("mcScreens", 0, 0, symbol="ScreensPanel", **panels_span))
-    pl.append(place("mcChallenge", 0, 644, mouseEnabled=False, mouseChildren=False, symbol="ChallengePanel",
-                    **panels_span))
     pl.append(place("mcSave", 0, 644, mouseEnabled=False, mouseChildren=False, symbol="SaveNotice",
                     **panels_span))
-    pl.append(place("mcUpdate", 40, 644, visible=False, mouseEnabled=False, mouseChildren=False,
-                    symbol="UpdateNotice", **panels_span))
+    # The one-time update notice (its symbol is drawn with the settings panel) lies under the menu's panels.
+    pl.append(place("mcUpdate", 8, 644, visible=False, symbol="Kopiebc_extra_124", **panels_span))
     pl.append(place("splash", 0, 0, symbol="KopieSymbol62_2", **{"from": 2, "to": 2}))
 
     m = {"from": 3, "to": 3}
@@ -514,7 +472,6 @@ def root_frames():
     pl.append({"name": "helpHeader", **h, "shape": [["beginFill", ACCENT, 1], ["rect", 0, 0, 400, 60], ["endFill"]]})
     pl.append(place("tf_howto", 0, 14, mouseEnabled=False, **h,
                     text=text("HOW TO PLAY", 400, 32, size=24, color=WHITE, bold=True, align="center")))
-    pl.append(place("mcLang", 300, 8, symbol="LanguageChooser", **h))
     pl.append(place("mcHelp", 0, 76, symbol="helps_202", **h))
     pl.append(place("r", 60, 430, mouseEnabled=False, mouseChildren=False, symbol="RelaxNotice", **h))
     pl.append(place("btnInfo", 32, 494, mouseEnabled=False, mouseChildren=False, symbol="InfoBubble", **h))
@@ -522,9 +479,6 @@ def root_frames():
     pl.append(button_props(place("btnRelax", 132, 562, symbol="RelaxSwitch", **h)))
     pl.append(button_props(place("btnMulti", 316, 562, symbol="MultiButton", **h)))
     pl.append(button_props(place("btnStart", 16, 626, symbol="StartButton", **h)))
-    pl.append(place("mcPlayers", 0, 0, symbol="editorMc_289", **h))
-    # The "multi" frame shows the same panel for the turn and ranking pages.
-    pl.append(place("mcPlayers", 0, 0, symbol="editorMc_289", **{"from": 132, "to": 132}))
     return pl
 
 

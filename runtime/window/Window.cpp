@@ -6,6 +6,7 @@
 
 #include "runtime/display/TextField.h"
 #include "runtime/input/InputRouter.h"
+#include "runtime/net/Share.h"
 #include "runtime/window/KeyMap.h"
 
 namespace rt {
@@ -41,6 +42,8 @@ bool Window::open(const std::string& title, int stageW, int stageH, double scale
     beam_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
     cursor_ = Cursor::Arrow;
     SDL_StartTextInput();
+    // The share substitute puts shared text on this window's clipboard.
+    Share::setClipboard([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     closed_ = false;
     return true;
 }
@@ -54,7 +57,10 @@ void Window::close() {
     if (window_) SDL_DestroyWindow(window_);
     texture_ = nullptr, surface_ = nullptr, arrow_ = hand_ = beam_ = nullptr, sdl_ = nullptr;
     window_ = nullptr;
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted_) {
+        Share::setClipboard(nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     videoStarted_ = false;
 }
 

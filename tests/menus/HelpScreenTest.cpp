@@ -149,7 +149,7 @@ TEST_F(HelpScreen, AProgressButtonShowsTheHistoryOfItsGame) {
     EXPECT_EQ(root->gameMode, 57);
 }
 
-TEST_F(HelpScreen, TheColourBlindSwitchTogglesTheSharedKeyWithoutFlushing) {
+TEST_F(HelpScreen, TheColourBlindSwitchTogglesTheSharedKeyAndWritesItOut) {
     bootToMenu();
     openHelp(34);
     EXPECT_FALSE(visible("btnStart"));
@@ -157,7 +157,7 @@ TEST_F(HelpScreen, TheColourBlindSwitchTogglesTheSharedKeyWithoutFlushing) {
     player.press("mcHelp.btnColor");
     EXPECT_EQ(store("colorblind").toNumber(), 1);
     EXPECT_EQ(frameOf("mcHelp.btnColor"), 1);
-    EXPECT_FALSE(onDiskHas("\"colorblind\":1"));
+    EXPECT_TRUE(onDiskHas("\"colorblind\":1"));
     // The key is shared: the hearts page shows the new setting.
     openHelp(27);
     EXPECT_EQ(frameOf("mcHelp.btnColor"), 1);

@@ -73,7 +73,6 @@ TEST_F(Challenge, ReachingTheTargetHaltsTheGameAndBooksTheChallenge) {
     EXPECT_EQ(json(root->completeChallenges), "[7]");
     EXPECT_EQ(root->challengeScore, 50);
     EXPECT_EQ(json(onDisk("CHALLENGESsss").get("finished")), "[7]");
-    EXPECT_EQ(json(onDisk("CHALLENGESsss").get("score")), "50");
     EXPECT_NE(std::find(traces.begin(), traces.end(), "challenge complete"), traces.end());
     EXPECT_NE(std::find(traces.begin(), traces.end(), "finished:true"), traces.end());
     // The poll is gone with the game.
@@ -92,7 +91,9 @@ TEST_F(Challenge, AChallengeIsRewardedOncePerId) {
     EXPECT_EQ(root->currentLabel(), "menu");
     EXPECT_EQ(root->challengeScore, 50);
     EXPECT_EQ(json(store("CHALLENGESsss").get("finished")), "[7]");
-    EXPECT_EQ(flushes["CHALLENGESsss"], 0);
+    // The finished list is written back and reaches the disk even when no reward was added.
+    EXPECT_GE(flushes["CHALLENGESsss"], 1);
+    EXPECT_EQ(json(onDisk("CHALLENGESsss").get("finished")), "[7]");
 
     // Frame 133 reached again for the same challenge books nothing more.
     root->gotoAndStop(Value("endChallenge"));

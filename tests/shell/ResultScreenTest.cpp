@@ -253,7 +253,8 @@ TEST_F(ResultScreen, AMultiplayerTurnIsBookedByTheMultiFrame) {
     finish(12, 80);
     EXPECT_EQ(endSoundPlayed(), "endSound");
     finish(12, 200);
-    EXPECT_EQ(json(root->customScores), R"([["A",-15],["B",80],["C",200]])");
+    // The results page ranks the pairs in place, highest score first.
+    EXPECT_EQ(json(root->customScores), R"([["C",200],["B",80],["A",-15]])");
     EXPECT_EQ(root->currentPlayer, 3);
     EXPECT_EQ(endSoundPlayed(), "konecSound");
     // Nothing of the turns is booked as a result.
@@ -265,7 +266,7 @@ TEST_F(ResultScreen, AMultiplayerTurnIsBookedByTheMultiFrame) {
 
     // One result too many (the round was over): the pairs stay as they are.
     finish(12, 999);
-    EXPECT_EQ(json(root->customScores), R"([["A",-15],["B",80],["C",200]])");
+    EXPECT_EQ(json(root->customScores), R"([["C",200],["B",80],["A",-15]])");
     EXPECT_EQ(root->currentPlayer, 3);
 
     // Multiplayer off: results are booked again.

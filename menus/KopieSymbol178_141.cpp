@@ -1,0 +1,17 @@
+#include "menus/KopieSymbol178_141.h"
+
+#include "menus/RootLink.h"
+
+namespace lark {
+
+RT_SYMBOL(KopieSymbol178_141);
+
+KopieSymbol178_141::KopieSymbol178_141() { addFrameScript(1, [this] { frame1(); }); }
+
+void KopieSymbol178_141::frame1() {
+    addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &KopieSymbol178_141::open);
+}
+
+void KopieSymbol178_141::open(rt::MouseEvent& e) { RootLink::call(*this, "exitApp", {rt::Value(e.target)}); }
+
+}  // namespace lark

@@ -1,0 +1,14 @@
+#include "menus/OutsideLinkButton.h"
+
+#include "runtime/net/URLRequest.h"
+#include "runtime/net/navigateToURL.h"
+
+namespace lark {
+
+OutsideLinkButton::OutsideLinkButton() { addFrameScript(1, [this] { frame1(); }); }
+
+void OutsideLinkButton::frame1() { addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OutsideLinkButton::open); }
+
+void OutsideLinkButton::open(rt::MouseEvent&) { rt::navigateToURL(rt::URLRequest(address())); }
+
+}  // namespace lark

@@ -1,0 +1,18 @@
+#include "menus/Symbol178_140.h"
+
+#include "menus/RootLink.h"
+#include "runtime/net/NetSettings.h"
+
+namespace lark {
+
+RT_SYMBOL(Symbol178_140);
+
+std::string Symbol178_140::address() const {
+    const auto& links = rt::NetSettings::instance();
+    auto root = RootLink::root(*this);
+    // Compared as a number, so a stored text "0" also means the developer page.
+    if (!root || root->get("amazon").toNumber() == 0) return links.developerPage;
+    return links.storeSearchPage;
+}
+
+}  // namespace lark

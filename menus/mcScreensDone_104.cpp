@@ -1,0 +1,111 @@
+#include "menus/mcScreensDone_104.h"
+
+#include <cmath>
+
+#include "menus/RootLink.h"
+
+namespace lark {
+
+RT_SYMBOL(mcScreensDone_104);
+
+namespace {
+
+std::string screenLabel(double n) { return "g" + rt::numberToString(n); }
+
+}  // namespace
+
+mcScreensDone_104::mcScreensDone_104() {
+    expose("totalDone", totalDone);
+    expose("curr", curr);
+    method("setScreens", [this](const rt::Args&) { return setScreens(), rt::Value(); });
+    addFrameScript(1, [this] { frame1(); });
+}
+
+mcScreensDone_104::~mcScreensDone_104() {
+    if (closeTimer_) closeTimer_->stop();
+}
+
+void mcScreensDone_104::frame1() {
+    auto screens = child<rt::MovieClip>("screens");
+    if (screens) screens->gotoAndStop(rt::Value("g1"));
+    totalDone = rt::Value(kScreens + 1);
+    curr = 1;
+    if (auto res = child<rt::Sprite>("btnRes")) {
+        res->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &mcScreensDone_104::showRes);
+        res->setMouseChildren(false);
+    }
+    if (auto play = getChildByName("btnPlayScreen"))
+        play->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &mcScreensDone_104::chooseScreen);
+    if (screens) screens->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &mcScreensDone_104::chooseScreen);
+    if (auto exit = getChildByName("btnExit"))
+        exit->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &mcScreensDone_104::closeMe);
+    // The menu frame may have asked for the remembered screen before this set-up ran (a gallery made anew
+    // on returning from a game); that screen wins over the first one. A closed gallery stays out of sight,
+    // also over the splash, where the menu frame has not hidden it yet.
+    auto root = RootLink::root(*this);
+    double opened = root ? root->get("screensOpened").toNumber() : 0;
+    if (opened > 0) setScreens();
+    else setVisible(false);
+}
+
+void mcScreensDone_104::setScreens() {
+    auto root = RootLink::root(*this);
+    double n = root ? root->get("screensOpened").toNumber() : 1;
+    // A number outside the ring (never stored, but the field is public) shows the first screen.
+    curr = (n >= 1 && n <= kScreens && n == std::floor(n)) ? n : 1;
+    checkRes();
+    if (auto next = getChildByName("btnNext"))
+        next->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &mcScreensDone_104::showNext);
+    if (auto prev = getChildByName("btnPrev"))
+        prev->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &mcScreensDone_104::showPrev);
+    show();
+}
+
+void mcScreensDone_104::show() {
+    for (const char* name : {"screens", "mcTitles"})
+        if (auto clip = child<rt::MovieClip>(name)) clip->gotoAndStop(rt::Value(screenLabel(curr)));
+}
+
+void mcScreensDone_104::showNext(rt::MouseEvent&) {
+    curr += 1;
+    if (curr >= totalDone.toNumber()) curr = 1;
+    checkRes();
+    if (auto root = RootLink::root(*this)) root->set("screensOpened", rt::Value(curr));
+    show();
+}
+
+void mcScreensDone_104::showPrev(rt::MouseEvent&) {
+    curr -= 1;
+    if (curr <= 0) curr = totalDone.toNumber() - 1;
+    checkRes();
+    if (auto root = RootLink::root(*this)) root->set("screensOpened", rt::Value(curr));
+    show();
+}
+
+void mcScreensDone_104::chooseScreen(rt::MouseEvent&) {
+    auto screens = child<rt::MovieClip>("screens");
+    if (!screens) return;
+    std::string label = screens->currentFrameLabel();
+    if (label.size() < 2) return;
+    RootLink::call(*this, "startScreen", {rt::Value(label.substr(1))});
+}
+
+void mcScreensDone_104::showRes(rt::MouseEvent&) {}
+
+void mcScreensDone_104::checkRes() {
+    if (auto res = getChildByName("btnRes")) res->setVisible(!(curr == 25 || curr == 26 || curr == 28));
+}
+
+void mcScreensDone_104::closeMe(rt::MouseEvent&) {
+    if (closeTimer_) closeTimer_->stop();
+    closeTimer_ = std::make_shared<rt::Timer>(kCloseDelay, 1);
+    closeTimer_->addEventListener(rt::TimerEvent::TIMER, this, &mcScreensDone_104::realClose);
+    closeTimer_->start();
+}
+
+void mcScreensDone_104::realClose(rt::TimerEvent&) {
+    if (auto root = RootLink::root(*this)) root->set("screensOpened", rt::Value(0));
+    setVisible(false);
+}
+
+}  // namespace lark

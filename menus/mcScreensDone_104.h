@@ -1,0 +1,41 @@
+// The game screens gallery, the root's `mcScreens`: one picture and title per screen, 101 screens in a
+// ring; the play button or a tap on the picture hands the screen's number to the root's `startScreen`,
+// which opens the help screen of its game. The root keeps the screen shown in `screensOpened` (0 while the
+// gallery is closed), so the menu reopens the gallery where it was after a game.
+#pragma once
+
+#include "runtime/clock/Timer.h"
+#include "runtime/events/Event.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace lark {
+
+class mcScreensDone_104 : public rt::MovieClip {
+public:
+    mcScreensDone_104();
+    ~mcScreensDone_104() override;
+
+    rt::Value totalDone;
+    double curr = 1;
+
+    void frame1();
+    void setScreens();
+    void showNext(rt::MouseEvent& e);
+    void showPrev(rt::MouseEvent& e);
+    void chooseScreen(rt::MouseEvent& e);
+    void showRes(rt::MouseEvent& e);
+    void checkRes();
+    void closeMe(rt::MouseEvent& e);
+    void realClose(rt::TimerEvent& e);
+
+    static constexpr int kScreens = 101;
+    static constexpr double kCloseDelay = 100;  // ms
+
+    std::string className() const override { return "mcScreensDone_104"; }
+
+private:
+    void show();
+    rt::TimerPtr closeTimer_;
+};
+
+}  // namespace lark

@@ -1,0 +1,37 @@
+#include "online/PromoRequest.h"
+
+#include "runtime/net/NetSettings.h"
+#include "runtime/net/navigateToURL.h"
+#include "runtime/value/Math.h"
+#include "runtime/value/Value.h"
+
+namespace lark {
+
+namespace {
+
+constexpr std::size_t kMaxIdLength = 200;
+
+bool idCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+}
+
+}  // namespace
+
+rt::URLRequest PromoRequest::request() {
+    return rt::URLRequest("/promo/loadAndroidIcon.php?num" + rt::numberToString(rt::Math::random()));
+}
+
+std::optional<std::string> PromoRequest::storeLink(const std::string& link) {
+    const std::string marker = "?id=";
+    std::size_t at = link.find(marker);
+    if (at == std::string::npos) return std::nullopt;
+    std::string id = link.substr(at + marker.size());
+    if (id.empty() || id.size() > kMaxIdLength) return std::nullopt;
+    for (char c : id)
+        if (!idCharacter(c)) return std::nullopt;
+    return rt::NetSettings::instance().storeAppPrefix + id;
+}
+
+bool PromoRequest::imageAddress(const std::string& url) { return rt::isOpenableUrl(url); }
+
+}  // namespace lark

@@ -1,0 +1,360 @@
+#include "online/leaderboard.h"
+
+#include <cmath>
+
+#include "menus/RootLink.h"
+#include "online/ServiceReply.h"
+#include "runtime/display/TextField.h"
+#include "runtime/net/URLVariables.h"
+#include "runtime/value/Strings.h"
+#include "shell/MainTimeline.h"
+
+namespace lark {
+
+RT_SYMBOL(leaderboard);
+
+namespace {
+
+using rt::Value;
+
+const char* const kKeys[27] = {"",  "Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "A", "S", "D",
+                               "F", "G", "H", "J", "K", "L", "Z", "X", "C", "V", "B", "N", "M"};
+
+// Games whose result screen cannot simply be played again from the panel.
+bool noReplay(double game) {
+    for (double n : {109.0, 106.0, 107.0, 94.0, 78.0, 100.0})
+        if (game == n) return true;
+    return false;
+}
+
+void setText(const rt::TextFieldPtr& tf, const std::string& text) {
+    if (tf) tf->setText(text);
+}
+
+void asButton(const rt::DisplayObjectPtr& d) {
+    if (auto s = std::dynamic_pointer_cast<rt::Sprite>(d)) {
+        s->buttonMode = true;
+        s->setMouseChildren(false);
+    }
+}
+
+}  // namespace
+
+leaderboard::leaderboard() {
+    expose("charkeys", charkeys);
+    expose("myLoaderRes", myLoaderRes);
+    exposeGetSet(
+        "entries",
+        [this] {
+            Value list = Value::newArray({});
+            for (const auto& e : entries) list.call("push", {Value(e)});
+            return list;
+        },
+        [](const Value&) {});
+    expose("counter", counter);
+    expose("spacerY", spacerY);
+    auto handler = [this](const std::string& name, void (leaderboard::*m)(rt::Event*)) {
+        method(name, [this, m](const rt::Args&) {
+            (this->*m)(nullptr);
+            return Value();
+        });
+    };
+    handler("erase", &leaderboard::erase);
+    handler("handleLoadSuccessful", &leaderboard::handleLoadSuccessful);
+    handler("handleLoadError", &leaderboard::handleLoadError);
+    handler("submitMe", &leaderboard::submitMe);
+    handler("finalSubmit", &leaderboard::finalSubmit);
+    handler("closeConsent", &leaderboard::closeConsent);
+    handler("connectionFailed", &leaderboard::connectionFailed);
+    handler("onResLoad", &leaderboard::onResLoad);
+    handler("loadAll", &leaderboard::loadAll);
+    handler("loadToday", &leaderboard::loadToday);
+    handler("loadYesterday", &leaderboard::loadYesterday);
+    method("removeEntries", [this](const rt::Args&) {
+        removeEntries();
+        return Value();
+    });
+    method("submitResult", [this](const rt::Args& a) {
+        submitResult(a.empty() ? NAN : a[0].toNumber(), a.size() > 1 ? a[1].toString() : std::string());
+        return Value();
+    });
+    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(2, [this] { frame2(); });
+}
+
+std::shared_ptr<MainTimeline> leaderboard::shell() const {
+    return std::dynamic_pointer_cast<MainTimeline>(RootLink::root(*this));
+}
+
+std::string leaderboard::cutNick(const std::string& nick) {
+    return rt::str::length(nick) > kNickLength ? rt::str::substr(nick, 0, kNickLength) : nick;
+}
+
+// ---------------------------------------------------------------- submit page
+
+void leaderboard::frame1() {
+    charkeys = Value::newArray({});
+    for (const char* k : kKeys) charkeys.call("push", {Value(k)});
+    for (int i = 0; i < 27; ++i) {
+        auto key = child<rt::MovieClip>("btn" + std::to_string(i + 1));
+        if (!key) continue;
+        setText(key->child<rt::TextField>("key"), kKeys[i]);
+        key->set("letter", Value(kKeys[i]));
+        asButton(key);
+        key->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::writeChar);
+    }
+    if (auto back = getChildByName("btnBack")) {
+        asButton(back);
+        back->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::erase);
+    }
+    stop();
+    for (const char* name : {"btnClose2", "btnClose3"}) {
+        if (auto close = getChildByName(name)) {
+            asButton(close);
+            RootLink::pressCallsRoot(*close, "closeLeaderboard");
+        }
+    }
+    if (auto send = getChildByName("btnSubmit")) {
+        asButton(send);
+        send->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::submitMe);
+    }
+    auto root = shell();
+    if (auto name = child<rt::TextField>("tf_name")) {
+        // A name stored by an older version may be longer than the service takes.
+        name->setText(cutNick(root ? root->nick : std::string("GUEST")));
+        name->restrict = "a-zA-Z0-9";
+        name->maxChars = kNickLength;
+    }
+    if (auto consent = child<rt::MovieClip>("consent")) {
+        if (auto yes = consent->getChildByName("btnYes")) {
+            asButton(yes);
+            yes->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::finalSubmit);
+        }
+        if (auto no = consent->getChildByName("btnNo")) {
+            asButton(no);
+            no->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::closeConsent);
+        }
+        consent->setVisible(false);
+    }
+    if (auto again = getChildByName("btnAgain")) {
+        const double game = root ? root->gameMode : NAN;
+        if (!noReplay(game) && root && root->currentLabel() == "over") {
+            asButton(again);
+            RootLink::pressCallsRoot(*again, "again");
+        } else {
+            again->setAlpha(0.5);
+        }
+    }
+}
+
+void leaderboard::writeChar(rt::Event* e) {
+    auto key = e ? std::dynamic_pointer_cast<rt::DisplayObject>(e->currentTarget) : nullptr;
+    auto name = child<rt::TextField>("tf_name");
+    if (!key || !name) return;
+    // The keys stop where the service's limit is: what is shown is what will be sent.
+    if (rt::str::length(name->text()) >= kNickLength) return;
+    name->setText(name->text() + key->get("letter").toString());
+}
+
+void leaderboard::erase(rt::Event*) {
+    auto name = child<rt::TextField>("tf_name");
+    if (!name || name->text().empty()) return;
+    name->setText(rt::str::substr(name->text(), 0, rt::str::length(name->text()) - 1));
+}
+
+void leaderboard::submitMe(rt::Event*) {
+    auto name = child<rt::TextField>("tf_name");
+    if (!name) return;
+    const std::string nick = cutNick(name->text());
+    name->setText(nick);
+    // An empty field becomes GUEST without sending; the store never keeps an empty name.
+    if (nick.empty()) {
+        name->setText("GUEST");
+        return;
+    }
+    auto root = shell();
+    if (root) {
+        root->nick = nick;
+        root->saveNick(Value(nick));
+    }
+    if (root && root->stored("consent").looseEquals(Value(1))) {
+        finalSubmit(nullptr);
+    } else if (auto consent = getChildByName("consent")) {
+        consent->setVisible(true);
+    }
+}
+
+void leaderboard::closeConsent(rt::Event*) {
+    if (currentFrame() != 1) return;
+    if (auto consent = getChildByName("consent")) consent->setVisible(false);
+}
+
+void leaderboard::finalSubmit(rt::Event*) {
+    if (currentFrame() != 1) return;
+    if (auto root = shell()) root->saveConsent(Value(1));
+    if (auto consent = getChildByName("consent")) consent->setVisible(false);
+    auto score = child<rt::TextField>("score");
+    auto name = child<rt::TextField>("tf_name");
+    submitResult(score ? Value(score->text()).toNumber() : NAN, name ? name->text() : std::string());
+}
+
+void leaderboard::submitResult(double score, const std::string& nickname) {
+    // One panel sends one score.
+    if (sent_) return;
+    sent_ = true;
+    auto root = shell();
+    const double game = root ? root->gameMode : NAN;
+    auto vars = rt::URLVariables::make();
+    // Every field goes through the form encoding: a "&" or "=" in a name stays inside its field.
+    vars->set("nickname", Value(cutNick(nickname)));
+    vars->set("score", Value(score));
+    vars->set("gameid", Value(root ? root->gameID : NAN));
+    if (game != 0 && !std::isnan(game)) vars->set("gameMode", Value(game));
+    rt::URLRequest request("submitAir.php");
+    request.method = rt::URLRequestMethod::POST;
+    request.data = Value(vars);
+
+    sentScore_ = score;
+    sentGame_ = game;
+    submitStatus_ = 0;
+    submitLoader_ = rt::make<rt::URLLoader>();
+    submitLoader_->addEventListener(rt::HTTPStatusEvent::HTTP_STATUS, this, &leaderboard::recordStatus);
+    submitLoader_->addEventListener(rt::Event::COMPLETE, this, &leaderboard::handleLoadSuccessful);
+    submitLoader_->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &leaderboard::handleLoadError);
+    submitLoader_->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this, &leaderboard::handleLoadError);
+    submitLoader_->load(request);
+
+    if (auto send = getChildByName("btnSubmit")) send->setVisible(false);
+}
+
+void leaderboard::recordStatus(rt::Event* e) {
+    if (auto status = dynamic_cast<rt::HTTPStatusEvent*>(e)) submitStatus_ = status->status;
+}
+
+void leaderboard::handleLoadSuccessful(rt::Event* e) {
+    // Only an answer with a success status counts as sent.
+    if (e && (submitStatus_ < 200 || submitStatus_ > 299)) {
+        handleLoadError(e);
+        return;
+    }
+    // The totals are recorded only now, so a failed send offers the total again.
+    if (auto root = shell(); root && e) {
+        if (sentGame_ == 100 && root->sopic) {
+            root->sopic->data()->set("best", Value(sentScore_));
+            root->sopic->flush();
+        } else if (sentGame_ == 200 && root->sopic_complete) {
+            root->sopic_complete->data()->set("challengeSubmit", Value(sentScore_));
+            root->sopic_complete->flush();
+        }
+    }
+    // A panel that has been closed or replaced meanwhile stays as it is.
+    auto root = shell();
+    if (!root || root->leader.get() != this || currentFrame() != 1) return;
+    gotoAndStop(Value(2));
+}
+
+void leaderboard::handleLoadError(rt::Event*) { setText(child<rt::TextField>("tf_info"), "CONNECTION FAILED"); }
+
+// ---------------------------------------------------------------- results page
+
+void leaderboard::frame2() {
+    if (auto close = getChildByName("btnClose")) {
+        asButton(close);
+        RootLink::pressCallsRoot(*close, "closeLeaderboard");
+    }
+    if (myLoaderRes) myLoaderRes->close();
+    myLoaderRes = rt::make<rt::URLLoader>();
+    myLoaderRes->dataFormat = rt::URLLoaderDataFormat::VARIABLES;
+    auto root = shell();
+    const double game = root ? root->gameMode : NAN;
+    myLoaderRes->addEventListener(rt::Event::COMPLETE, this, &leaderboard::onResLoad);
+    myLoaderRes->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &leaderboard::connectionFailed);
+    myLoaderRes->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this, &leaderboard::connectionFailed);
+    if (game != 0 && !std::isnan(game)) load("", 0);
+    counter = 1;
+    spacerY = 0;
+    entries.clear();
+    const std::pair<const char*, void (leaderboard::*)(rt::Event*)> tabs[] = {
+        {"btn1", &leaderboard::loadAll}, {"btn2", &leaderboard::loadToday}, {"btn3", &leaderboard::loadYesterday}};
+    for (const auto& [name, action] : tabs) {
+        auto tab = child<rt::MovieClip>(name);
+        if (!tab) continue;
+        asButton(tab);
+        tab->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, action);
+        tab->gotoAndStop(Value(std::string(name) == "btn1" ? 1 : 2));
+    }
+    if (root && root->stored("scoring").looseEquals(Value(1))) loadToday(nullptr);
+}
+
+void leaderboard::load(const std::string& datum, int tab) {
+    if (tab > 0) {
+        for (int t = 1; t <= 3; ++t)
+            if (auto clip = child<rt::MovieClip>("btn" + std::to_string(t))) clip->gotoAndStop(Value(2));
+        if (auto chosen = child<rt::MovieClip>("btn" + std::to_string(tab))) chosen->gotoAndStop(Value(1));
+        removeEntries();
+        counter = 1;
+        spacerY = 0;
+        if (auto loading = child<rt::MovieClip>("mcLoading")) {
+            loading->setVisible(true);
+            loading->gotoAndPlay(Value(2));
+        }
+    }
+    if (!myLoaderRes) return;
+    auto root = shell();
+    std::string url = "loadAir.php?gameid=" + rt::numberToString(root ? root->gameID : NAN) +
+                      "&mod=" + rt::numberToString(root ? root->gameMode : NAN);
+    if (!datum.empty()) url += "&datum=" + datum;
+    // One loader for every list: a new request replaces one under way.
+    myLoaderRes->load(rt::URLRequest(url));
+}
+
+void leaderboard::loadAll(rt::Event*) { load("", 1); }
+void leaderboard::loadToday(rt::Event*) { load("1", 2); }
+void leaderboard::loadYesterday(rt::Event*) { load("2", 3); }
+
+void leaderboard::removeEntries() {
+    auto holder = child<rt::DisplayObjectContainer>("holder");
+    for (const auto& row : entries)
+        if (holder && row && row->parent().get() == holder.get()) holder->removeChild(row);
+    entries.clear();
+}
+
+void leaderboard::onResLoad(rt::Event*) {
+    if (auto loading = child<rt::MovieClip>("mcLoading")) {
+        loading->setVisible(false);
+        loading->gotoAndStop(Value(1));
+    }
+    if (!myLoaderRes) return;
+    const Value data = myLoaderRes->data;
+    if (!data.isObject()) return;
+    auto holder = child<rt::DisplayObjectContainer>("holder");
+    if (!holder) return;
+    const int rows = ServiceReply::count(data.get("cant"));
+    for (int i = 0; i < rows; ++i) {
+        const std::string n = std::to_string(i);
+        const Value nick = data.get("nick" + n), score = data.get("score" + n);
+        // A reply announcing more records than it holds builds only the ones it has.
+        if (nick.isUndefined() || score.isUndefined()) break;
+        auto row =
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::SymbolRegistry::instance().create("Entry"));
+        if (!row) break;
+        holder->addChild(row);
+        row->setY(spacerY);
+        const std::string rank = rt::numberToString(counter) + ".";
+        setText(row->child<rt::TextField>("tf_id"), counter < 10 ? "0" + rank : rank);
+        setText(row->child<rt::TextField>("tf_nick"), rt::str::toUpperCase(nick.toString()));
+        setText(row->child<rt::TextField>("tf_score"), score.toString());
+        spacerY += row->height();
+        entries.push_back(row);
+        counter += 1;
+    }
+}
+
+void leaderboard::connectionFailed(rt::Event*) {
+    if (auto loading = child<rt::MovieClip>("mcLoading")) {
+        loading->setVisible(true);
+        loading->gotoAndStop(Value("failed"));
+    }
+}
+
+}  // namespace lark

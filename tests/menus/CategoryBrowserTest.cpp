@@ -1,0 +1,143 @@
+// The category browser of the menu: opening, choosing categories while the thumbnails load, and the way a
+// thumbnail leads to its game's help screen.
+#include "menus/GameTitles.h"
+#include "menus/btnCategory_62.h"
+#include "tests/menus/MenuFixture.h"
+
+namespace lark::test {
+namespace {
+
+class CategoryBrowser : public MenuFixture {
+public:
+    void open() {
+        bootToMenu();
+        player.press("btnCategory");
+        ASSERT_EQ(frameOf("btnCategory"), 2);
+    }
+    // How many thumbnail buttons show, and whether they are b1..bN.
+    int shownThumbs() {
+        int n = 0;
+        for (int k = 1; k <= 35; ++k) {
+            bool shown = visible("btnCategory.b" + std::to_string(k));
+            if (shown && k != n + 1) return -1;
+            n += shown;
+        }
+        return n;
+    }
+    std::string thumbLabel(int k) {
+        auto found = player.find("btnCategory.b" + std::to_string(k) + ".thumb");
+        auto thumb = std::dynamic_pointer_cast<rt::MovieClip>(found);
+        return thumb ? thumb->currentFrameLabel() : "";
+    }
+    // The loading clip reaches its frame 5 three frames after it is started.
+    void load() { player.frames(4); }
+};
+
+TEST_F(CategoryBrowser, OpeningShowsTheFirstCategoryOnceLoaded) {
+    open();
+    EXPECT_EQ(text("btnCategory.c1.tf_name"), "WORD GAMES (34)");
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(visible("btnCategory.c" + std::to_string(i) + ".h"), i == 1) << i;
+    EXPECT_EQ(shownThumbs(), 0);
+    load();
+    EXPECT_EQ(shownThumbs(), 34);
+    EXPECT_EQ(print("btnCategory.mcLoad.currentLabel"), "\"loaded\"");
+    EXPECT_EQ(player.read("btnCategory.cat").toNumber(), 1);
+}
+
+TEST_F(CategoryBrowser, EachCategoryShowsItsOwnList) {
+    open();
+    const auto& lists = btnCategory_62::categoryFrames();
+    for (int c = 7; c >= 1; --c) {
+        player.press("btnCategory.c" + std::to_string(c));
+        load();
+        const auto& frames = lists[static_cast<std::size_t>(c - 1)];
+        ASSERT_EQ(shownThumbs(), static_cast<int>(frames.size())) << "category " << c;
+        for (std::size_t k = 0; k < frames.size(); ++k) {
+            std::string b = "btnCategory.b" + std::to_string(k + 1);
+            EXPECT_EQ(frameOf(b + ".thumb"), frames[k]);
+            // Every thumbnail names a game by its label, and shows that game's title.
+            std::string n = btnCategory_62::labelNumber(thumbLabel(static_cast<int>(k + 1)));
+            ASSERT_FALSE(n.empty()) << b;
+            EXPECT_EQ(text(b + ".tf_name"), GameTitles::getName(rt::Value(n), GameTitles::Set::Category)) << b;
+        }
+        for (int i = 1; i <= 7; ++i) EXPECT_EQ(visible("btnCategory.c" + std::to_string(i) + ".h"), i == c);
+    }
+}
+
+TEST_F(CategoryBrowser, ASecondChoiceWhileLoadingShowsOnlyTheSecond) {
+    open();
+    load();
+    player.press("btnCategory.c2");
+    player.frames(1);
+    player.press("btnCategory.c6");
+    EXPECT_EQ(shownThumbs(), 0);
+    load();
+    EXPECT_EQ(shownThumbs(), 10);
+    EXPECT_EQ(frameOf("btnCategory.b1.thumb"), 21);
+}
+
+TEST_F(CategoryBrowser, TheExitActsOnReleaseAndReopeningStartsAgain) {
+    open();
+    player.press("btnCategory.c4");
+    load();
+    auto centre = player.centreOf("btnCategory.btnExit");
+    player.down(centre.x, centre.y);
+    EXPECT_EQ(frameOf("btnCategory"), 2);
+    player.up(centre.x, centre.y);
+    EXPECT_EQ(frameOf("btnCategory"), 1);
+    player.press("btnCategory");
+    ASSERT_EQ(frameOf("btnCategory"), 2);
+    load();
+    EXPECT_EQ(player.read("btnCategory.cat").toNumber(), 1);
+    EXPECT_EQ(shownThumbs(), 34);
+    // The counts are appended to the names the document gives, once per opening.
+    EXPECT_EQ(text("btnCategory.c4.tf_name"), "QUIZZES (11)");
+}
+
+// Thumbnails carry game numbers; ANTONYMS and THE HEARTS carry their first modes, 28 and 31, whose
+// choosers are the help pages 26 and 27.
+TEST_F(CategoryBrowser, AThumbnailOpensTheHelpScreenOfItsGame) {
+    struct Case {
+        const char* label;
+        double helpPage;
+    };
+    for (Case c : {Case{"t28", 26}, Case{"t31", 27}, Case{"t25", 25}, Case{"t12", 12}, Case{"t109", 109}}) {
+        open();
+        int found = 0;
+        for (int cat = 1; cat <= 7 && !found; ++cat) {
+            player.press("btnCategory.c" + std::to_string(cat));
+            load();
+            for (int k = 1; k <= shownThumbs() && !found; ++k)
+                if (thumbLabel(k) == c.label) found = k;
+        }
+        ASSERT_NE(found, 0) << c.label;
+        player.press("btnCategory.b" + std::to_string(found));
+        EXPECT_EQ(root->currentLabel(), "howto") << c.label;
+        EXPECT_EQ(root->gameMode, c.helpPage) << c.label;
+        EXPECT_EQ(frameOf("mcHelp"), c.helpPage) << c.label;
+        player.shutdown();
+        TearDown();
+    }
+}
+
+TEST_F(CategoryBrowser, EveryThumbnailLeadsToAHelpPage) {
+    for (const auto& frames : btnCategory_62::categoryFrames()) {
+        ASSERT_LE(frames.size(), 35u);
+    }
+    open();
+    auto thumb = std::dynamic_pointer_cast<rt::MovieClip>(player.find("btnCategory.b1.thumb"));
+    ASSERT_TRUE(thumb);
+    for (const auto& frames : btnCategory_62::categoryFrames()) {
+        for (int f : frames) {
+            thumb->gotoAndStop(rt::Value(f));
+            double n = rt::Value(btnCategory_62::labelNumber(thumb->currentFrameLabel())).toNumber();
+            if (n == 28) n = 26;
+            if (n == 31) n = 27;
+            EXPECT_TRUE(MainTimeline::hasGameFrame(n)) << "frame " << f;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lark::test
