@@ -1,5 +1,6 @@
 #include "menus/btnCategory_62.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "menus/GameTitles.h"
@@ -52,7 +53,22 @@ void btnCategory_62::frame1() {
 
 void btnCategory_62::showCategories(rt::MouseEvent&) {
     removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &btnCategory_62::showCategories);
+    raise();
     gotoAndStop(rt::Value(2));
+}
+
+void btnCategory_62::raise() {
+    auto p = parent();
+    if (!p) return;
+    restingIndex_ = p->getChildIndex(this);
+    p->setChildIndex(shared(), p->numChildren() - 1);
+}
+
+void btnCategory_62::lower() {
+    auto p = parent();
+    if (!p || restingIndex_ < 0) return;
+    p->setChildIndex(shared(), std::min(restingIndex_, p->numChildren() - 1));
+    restingIndex_ = -1;
 }
 
 void btnCategory_62::frame2() {
@@ -69,7 +85,10 @@ void btnCategory_62::frame2() {
     initButtons();
 }
 
-void btnCategory_62::hideCategories(rt::MouseEvent&) { gotoAndStop(rt::Value(1)); }
+void btnCategory_62::hideCategories(rt::MouseEvent&) {
+    gotoAndStop(rt::Value(1));
+    lower();
+}
 
 void btnCategory_62::initButtons() {
     for (int i = 1; i <= totalCat.toInt(); ++i) {

@@ -42,6 +42,11 @@ public:
 
 private:
     rt::Value list(double n) const;
+    // The closed browser is a button of the menu's header, under the menu's panels; the open browser covers
+    // the whole screen, so it comes to the front while open and goes back to its place when closed.
+    void raise();
+    void lower();
+    int restingIndex_ = -1;
 };
 
 }  // namespace lark

@@ -1,6 +1,7 @@
 #include "online/PromoRequest.h"
 
 #include "runtime/net/NetSettings.h"
+#include "runtime/net/URLLoaderDataFormat.h"
 #include "runtime/net/navigateToURL.h"
 #include "runtime/value/Math.h"
 #include "runtime/value/Value.h"
@@ -19,6 +20,23 @@ bool idCharacter(char c) {
 
 rt::URLRequest PromoRequest::request() {
     return rt::URLRequest("/promo/loadAndroidIcon.php?num" + rt::numberToString(rt::Math::random()));
+}
+
+rt::URLLoaderPtr PromoRequest::newLoader() {
+    auto loader = std::make_shared<rt::URLLoader>();
+    loader->dataFormat = rt::URLLoaderDataFormat::VARIABLES;
+    return loader;
+}
+
+std::optional<PromoRequest::Offer> PromoRequest::offer(const rt::Value& reply) {
+    rt::Value icon = reply.get("image");
+    if (icon.isNullish() || icon.toString().empty()) return std::nullopt;
+    rt::Value given = reply.get("link");
+    return Offer{icon.toString(), storeLink(given.isNullish() ? "" : given.toString())};
+}
+
+void PromoRequest::openStore(const std::string& link) {
+    if (!link.empty()) rt::navigateToURL(rt::URLRequest(link));
 }
 
 std::optional<std::string> PromoRequest::storeLink(const std::string& link) {

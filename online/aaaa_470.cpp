@@ -2,8 +2,6 @@
 
 #include "online/PromoRequest.h"
 #include "runtime/display/Bitmap.h"
-#include "runtime/net/URLLoaderDataFormat.h"
-#include "runtime/net/navigateToURL.h"
 
 namespace lark {
 
@@ -26,40 +24,33 @@ aaaa_470::~aaaa_470() {
 }
 
 void aaaa_470::frame1() {
-    myLoaderRes = std::make_shared<rt::URLLoader>();
-    myLoaderRes->dataFormat = rt::URLLoaderDataFormat::VARIABLES;
+    myLoaderRes = PromoRequest::newLoader();
     showAd();
     setVisible(false);
 }
 
 void aaaa_470::showAd() {
     if (!myLoaderRes) return;
-    myLoaderRes->load(PromoRequest::request());
-    myLoaderRes->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &aaaa_470::errorHandler);
-    myLoaderRes->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this, &aaaa_470::errorHandler);
-    myLoaderRes->addEventListener(rt::Event::COMPLETE, this, &aaaa_470::onResLoad);
+    PromoRequest::send(*myLoaderRes, this);
 }
 
 void aaaa_470::onResLoad(rt::Event*) {
     if (!myLoaderRes || !onStage()) return;
-    rt::Value reply = myLoaderRes->data;
-    rt::Value icon = reply.get("image");
-    if (icon.isNullish() || icon.toString().empty()) return;
-    rt::Value given = reply.get("link");
-    auto store = PromoRequest::storeLink(given.isNullish() ? "" : given.toString());
-    if (!store || !PromoRequest::imageAddress(icon.toString())) {
+    auto offer = PromoRequest::offer(myLoaderRes->data);
+    if (!offer) return;
+    if (!offer->store || !PromoRequest::imageAddress(offer->icon)) {
         setVisible(false);
         return;
     }
     if (auto bc = getChildByName("bc")) bc->setVisible(false);
-    link = *store;
+    link = *offer->store;
     if (imageLoader) imageLoader->close();
     imageLoader = std::make_shared<rt::Loader>();
     const auto& info = imageLoader->contentLoaderInfo();
     info->addEventListener(rt::Event::COMPLETE, this, &aaaa_470::loadComplete);
     info->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &aaaa_470::errorHandler);
     info->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this, &aaaa_470::errorHandler);
-    imageLoader->load(rt::URLRequest(icon.toString()));
+    imageLoader->load(rt::URLRequest(offer->icon));
     addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &aaaa_470::openLink);
     buttonMode = true;
 }
@@ -79,9 +70,7 @@ void aaaa_470::loadComplete(rt::Event*) {
 
 void aaaa_470::errorHandler(rt::Event*) { setVisible(false); }
 
-void aaaa_470::openLink(rt::Event*) {
-    if (!link.empty()) rt::navigateToURL(rt::URLRequest(link));
-}
+void aaaa_470::openLink(rt::Event*) { PromoRequest::openStore(link); }
 
 void aaaa_470::leftStage(rt::Event& e) {
     if (e.target.get() != this) return;

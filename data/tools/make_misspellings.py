@@ -275,10 +275,10 @@ def build_copies(rng, reference, foreign):
 
 
 def expand(reference, copies, game):
-    spec = copies["games"][str(game)]
-    replaced = {int(k): v for k, v in spec.get("replace", {}).items()}
+    rule = copies["games"][str(game)]
+    replaced = {int(k): v for k, v in rule.get("replace", {}).items()}
     out = []
-    for item in spec["copy"]:
+    for item in rule["copy"]:
         if isinstance(item, int):
             out.append(replaced.get(item, reference[item - 1]))
         elif "foreign" in item:

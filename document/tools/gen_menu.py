@@ -1,20 +1,11 @@
 #!/usr/bin/env python3
 """Writes document/menu.json: the splash, the game menu, the help screen and their small symbols."""
-import json
+import os
 import sys
 
-BG = "#fdf6e3"
-PANEL = "#ffffff"
-OUTLINE = "#d8d0bc"
-ACCENT = "#2e5e8c"
-ACCENT2 = "#4f7fae"
-AMBER = "#f2b134"
-GREEN = "#3f8f5a"
-RED = "#c8553d"
-TEXT = "#2b2b2b"
-MUTED = "#5f6b73"
-WHITE = "#ffffff"
-FONT = "Arial"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))  # docgen lies beside this script
+from docgen import (ACCENT, ACCENT2, AMBER, GREEN, MUTED, PANEL, RED, TEXT, WHITE, button,  # noqa: E402
+                    card, chevron, place, star, text, write_document)
 
 TITLES = {
     1: "VUZO RAVIR", 2: "WORD SEARCH", 3: "WS UNLIMITED", 4: "RARA ZIVOZUV", 5: "WORD MASTER",
@@ -80,46 +71,6 @@ HELP_TEXTS = {
 MODE_TEXT = "Choose a mode below. Each mode keeps its own best score and its own leaderboard."
 
 
-def text(s, w, h, size=16, color=TEXT, bold=False, align="left", wrap=False, html=False):
-    t = {"text": s, "width": w, "height": h, "font": FONT, "size": size, "color": color}
-    if bold:
-        t["bold"] = True
-    if align != "left":
-        t["align"] = align
-    if wrap:
-        t["multiline"] = True
-        t["wordWrap"] = True
-    if html:
-        t["html"] = True
-    return t
-
-
-def place(name, x=0, y=0, **kw):
-    p = {"name": name}
-    if x:
-        p["x"] = x
-    if y:
-        p["y"] = y
-    p.update(kw)
-    return p
-
-
-def button_props(p):
-    p["buttonMode"] = True
-    p["mouseChildren"] = False
-    return p
-
-
-def card(x, y, w, h, fill=PANEL, line=OUTLINE, r=16):
-    ops = []
-    if line:
-        ops.append(["lineStyle", 2, line, 1])
-    ops += [["beginFill", fill, 1], ["roundRect", x, y, w, h, r, r], ["endFill"]]
-    if line:
-        ops.append(["lineStyle", -1])
-    return ops
-
-
 # ---- glyphs (white line art on accent buttons), drawn in a 48 x 48 box ----
 
 def glyph_podium(ox=0, oy=0):
@@ -141,20 +92,6 @@ def glyph_flag():
     return [["lineStyle", 3, WHITE, 1, "round"], ["moveTo", 15, 38], ["lineTo", 15, 10],
             ["lineStyle", -1], ["beginFill", AMBER, 1], ["moveTo", 17, 11], ["lineTo", 35, 16], ["lineTo", 17, 24],
             ["lineTo", 17, 11], ["endFill"]]
-
-
-def glyph_star(cx=24, cy=25, ro=14, ri=6, fill=WHITE):
-    import math
-    pts = []
-    for k in range(10):
-        r = ro if k % 2 == 0 else ri
-        a = -math.pi / 2 + k * math.pi / 5
-        pts.append((round(cx + r * math.cos(a), 1), round(cy + r * math.sin(a), 1)))
-    ops = [["beginFill", fill, 1], ["moveTo", *pts[0]]]
-    for p in pts[1:] + pts[:1]:
-        ops.append(["lineTo", *p])
-    ops.append(["endFill"])
-    return ops
 
 
 def glyph_picture():
@@ -184,13 +121,6 @@ def glyph_players(ox=0, oy=0):
 def glyph_chart(ox=0, oy=0):
     return [["lineStyle", 3, WHITE, 1, "round", "round"], ["moveTo", ox + 10, oy + 34], ["lineTo", ox + 19, oy + 24],
             ["lineTo", ox + 26, oy + 29], ["lineTo", ox + 38, oy + 14]]
-
-
-def chevron(left, w, h):
-    cx, cy = w / 2, h / 2
-    d = -1 if left else 1
-    return [["lineStyle", 4, WHITE, 1, "round", "round"],
-            ["moveTo", cx - 4 * d, cy - 10], ["lineTo", cx + 6 * d, cy], ["lineTo", cx - 4 * d, cy + 10]]
 
 
 symbols = {}
@@ -246,17 +176,17 @@ def game_menu():
     for page, games in enumerate(PAGES, start=1):
         for k, n in enumerate(games):
             y0 = k * ENTRY_H
-            pl.append(button_props(place("btn%d" % n, 12, y0, symbol="GameButton%d" % n,
+            pl.append(button(place("btn%d" % n, 12, y0, symbol="GameButton%d" % n,
                                          **{"from": page, "to": page})))
             pl.append(place("best%d" % n, 26, y0 + 38, mouseEnabled=False, **{"from": page, "to": page},
                             text=text("YOUR BEST: 0", 262, 24, size=16, color=TEXT)))
-            pl.append(button_props(place("btnRes%d" % n, 310, y0 + 9, symbol="LeaderboardButton",
+            pl.append(button(place("btnRes%d" % n, 310, y0 + 9, symbol="LeaderboardButton",
                                          **{"from": page, "to": page})))
     base = 6 * ENTRY_H + 6
-    pl.append(button_props(place("btnPrev", 12, base, symbol="PagePrevButton")))
+    pl.append(button(place("btnPrev", 12, base, symbol="PagePrevButton")))
     pl.append(place("tf_counter", 96, base + 11, mouseEnabled=False,
                     text=text("GAMES 1/17", 208, 28, size=20, color=TEXT, bold=True, align="center")))
-    pl.append(button_props(place("btnNext", 316, base, symbol="PageNextButton")))
+    pl.append(button(place("btnNext", 316, base, symbol="PageNextButton")))
     symbols["GAMESMENU_17"] = {"frames": 17, "placements": pl}
 
     for games in PAGES:
@@ -270,14 +200,15 @@ def game_menu():
         {"name": "face", "shape": card(0, 0, 78, 48, fill=ACCENT, line=None) + glyph_podium(15, 0)}]}
     for name, left in (("PagePrevButton", True), ("PageNextButton", False)):
         symbols[name] = {"frames": 1, "placements": [
-            {"name": "face", "shape": card(0, 0, 72, 48, fill=ACCENT, line=None) + chevron(left, 72, 48)}]}
+            {"name": "face",
+             "shape": card(0, 0, 72, 48, fill=ACCENT, line=None) + chevron(left, 72, 48, end_line=False)}]}
 
 
 def menu_panels():
     icon_button("NewsButton", glyph_news(), "NEWS")
     icon_button("ChallengesButton", glyph_flag(), "CHALLENGE")
     icon_button("RankingButton", glyph_podium(), "RANKING")
-    icon_button("FavouritesButton", glyph_star(), "FAVOURITES")
+    icon_button("FavouritesButton", star(24, 25, 14, 6, WHITE, digits=1), "FAVOURITES")
     icon_button("ScreensButton", glyph_picture(), "SCREENS")
     icon_button("SettingsButton", glyph_gear(), "SETTINGS")
     symbols["NewBadge"] = {"frames": 1, "placements": [
@@ -319,12 +250,12 @@ def help_pages():
                 y = 86 + k * 66
                 play = ("b%d" if page == 70 else "btn%d") % n
                 on(page, {"name": "row%d" % n, "shape": card(10, y - 4, 380, 64, r=12)})
-                on(page, button_props(place(play, 16, y, symbol="VariantButton%d" % n)))
+                on(page, button(place(play, 16, y, symbol="VariantButton%d" % n)))
                 on(page, place("best%d" % n, 24, y + 40, mouseEnabled=False,
                                text=text("YOUR BEST: 0", 220, 20, size=16, color=MUTED)))
-                on(page, button_props(place("btnRes%d" % n, 264, y, symbol="VariantLeaderboardButton")))
+                on(page, button(place("btnRes%d" % n, 264, y, symbol="VariantLeaderboardButton")))
                 if page in PROGRESS_PAGES:
-                    on(page, button_props(place("p%d" % n, 326, y, symbol="Symbol5_231")))
+                    on(page, button(place("p%d" % n, 326, y, symbol="Symbol5_231")))
         elif page in HELP_TEXTS:
             on(page, place("tf_help", 24, 48, mouseEnabled=False,
                            text=text(HELP_TEXTS[page], 352, 220, size=18, color=TEXT, wrap=True)))
@@ -333,9 +264,9 @@ def help_pages():
                            text=text("This game is not ready yet.", 352, 60, size=18, color=MUTED, wrap=True)))
         if page in COLOUR_PAGES:
             y = 86 + 3 * 66 + 8 if page == 27 else 130
-            on(page, button_props(place("btnColor", 24, y, symbol="ColourSwitch")))
+            on(page, button(place("btnColor", 24, y, symbol="ColourSwitch")))
         if page in (34, 40):
-            on(page, button_props(place("btnStart", 24, 220, symbol="HelpPageStartButton")))
+            on(page, button(place("btnStart", 24, 220, symbol="HelpPageStartButton")))
     symbols["helps_202"] = {"frames": 123, "placements": pl}
 
     for entry, (family, numbers) in MODES.items():
@@ -461,10 +392,12 @@ def root_frames():
     icons = [("btnStats", "NewsButton"), ("btnChall", "ChallengesButton"), ("btnRes100", "RankingButton"),
              ("btnFav", "FavouritesButton"), ("btnImage", "ScreensButton"), ("btnPrivacy", "SettingsButton")]
     for k, (name, sym) in enumerate(icons):
-        pl.append(button_props(place(name, 20 + k * 64, 68, symbol=sym, **m)))
+        pl.append(button(place(name, 20 + k * 64, 68, symbol=sym, **m)))
     pl.append(place("btnBrowser", 20 + 4 * 64 + 24, 62, mouseEnabled=False, mouseChildren=False, symbol="NewBadge",
                     **m))
     pl.append(place("modes", 0, 140, symbol="GAMESMENU_17", **m))
+    # The category browser (drawn with the menu's panels) sits in the header under every panel of the menu.
+    pl.append(place("btnCategory", 0, 0, symbol="btnCategory_62", **m))
     # The score-history graph opens over the menu (from the mode chooser's progress buttons).
     pl.append(place("mcProgress", 0, 0, symbol="progress_2104", **m))
 
@@ -475,10 +408,10 @@ def root_frames():
     pl.append(place("mcHelp", 0, 76, symbol="helps_202", **h))
     pl.append(place("r", 60, 430, mouseEnabled=False, mouseChildren=False, symbol="RelaxNotice", **h))
     pl.append(place("btnInfo", 32, 494, mouseEnabled=False, mouseChildren=False, symbol="InfoBubble", **h))
-    pl.append(button_props(place("btnExit", 16, 562, symbol="HelpExitButton", **h)))
-    pl.append(button_props(place("btnRelax", 132, 562, symbol="RelaxSwitch", **h)))
-    pl.append(button_props(place("btnMulti", 316, 562, symbol="MultiButton", **h)))
-    pl.append(button_props(place("btnStart", 16, 626, symbol="StartButton", **h)))
+    pl.append(button(place("btnExit", 16, 562, symbol="HelpExitButton", **h)))
+    pl.append(button(place("btnRelax", 132, 562, symbol="RelaxSwitch", **h)))
+    pl.append(button(place("btnMulti", 316, 562, symbol="MultiButton", **h)))
+    pl.append(button(place("btnStart", 16, 626, symbol="StartButton", **h)))
     return pl
 
 
@@ -488,18 +421,4 @@ menu_panels()
 help_pages()
 help_frame_symbols()
 help_clips()
-doc = {"symbols": symbols, "extend": {"MainTimeline": {"placements": root_frames()}}}
-
-out = sys.argv[1] if len(sys.argv) > 1 else "menu.json"
-with open(out, "w") as f:
-    # one symbol a line keeps the file readable and its diffs small
-    f.write("{\n  \"symbols\": {\n")
-    names = list(symbols)
-    for i, name in enumerate(names):
-        f.write("    " + json.dumps(name) + ": " + json.dumps(symbols[name], ensure_ascii=False) +
-                ("," if i + 1 < len(names) else "") + "\n")
-    f.write("  },\n  \"extend\": {\"MainTimeline\": {\"placements\": [\n")
-    ps = doc["extend"]["MainTimeline"]["placements"]
-    for i, p in enumerate(ps):
-        f.write("    " + json.dumps(p, ensure_ascii=False) + ("," if i + 1 < len(ps) else "") + "\n")
-    f.write("  ]}}\n}\n")
+write_document(sys.argv[1] if len(sys.argv) > 1 else "menu.json", symbols, root_frames())

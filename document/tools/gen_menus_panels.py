@@ -2,24 +2,13 @@
 """Writes document/panels_menus.json: the category browser, the favourites panel, the game screens gallery
 and the multiplayer player editor with its turn and results panel."""
 import ast
-import json
 import os
 import sys
 
-BG = "#fdf6e3"
-PANEL = "#ffffff"
-OUTLINE = "#d8d0bc"
-ACCENT = "#2e5e8c"
-ACCENT2 = "#4f7fae"
-AMBER = "#f2b134"
-GREEN = "#3f8f5a"
-RED = "#c8553d"
-TEXT = "#2b2b2b"
-MUTED = "#5f6b73"
-WHITE = "#ffffff"
-FONT = "Arial"
-
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)  # docgen lies beside this script
+from docgen import (ACCENT, ACCENT2, AMBER, BG, GREEN, MUTED, OUTLINE, PANEL, RED, TEXT, WHITE,  # noqa: E402
+                    button, card, place, text, write_document)
 
 
 def menu_tables():
@@ -38,44 +27,6 @@ TITLES, MODES = menu_tables()
 
 def menu_title(n):
     return MODES[n][0] if n in MODES else TITLES[n]
-
-
-def text(s, w, h, size=16, color=TEXT, bold=False, align="left", wrap=False):
-    t = {"text": s, "width": w, "height": h, "font": FONT, "size": size, "color": color}
-    if bold:
-        t["bold"] = True
-    if align != "left":
-        t["align"] = align
-    if wrap:
-        t["multiline"] = True
-        t["wordWrap"] = True
-    return t
-
-
-def place(name, x=0, y=0, **kw):
-    p = {"name": name}
-    if x:
-        p["x"] = x
-    if y:
-        p["y"] = y
-    p.update(kw)
-    return p
-
-
-def button(p):
-    p["buttonMode"] = True
-    p["mouseChildren"] = False
-    return p
-
-
-def card(x, y, w, h, fill=PANEL, line=OUTLINE, r=16, width=2):
-    ops = []
-    if line:
-        ops.append(["lineStyle", width, line, 1])
-    ops += [["beginFill", fill, 1], ["roundRect", x, y, w, h, r, r], ["endFill"]]
-    if line:
-        ops.append(["lineStyle", -1])
-    return ops
 
 
 def shade():
@@ -425,7 +376,6 @@ def player_editor():
 
 def root_placements():
     return [
-        place("btnCategory", 0, 0, symbol="btnCategory_62", **{"from": 3, "to": 3}),
         # The gallery and the favourites begin on the splash frame, so that their set-up has run before the
         # menu frame's script uses them.
         place("mcScreens", 0, 0, symbol="mcScreensDone_104", **{"from": 2, "to": 3}),
@@ -443,16 +393,4 @@ favourites()
 gallery()
 player_editor()
 
-out = sys.argv[1] if len(sys.argv) > 1 else "panels_menus.json"
-with open(out, "w") as f:
-    # one symbol a line keeps the file readable and its diffs small
-    f.write("{\n  \"symbols\": {\n")
-    names = list(symbols)
-    for i, name in enumerate(names):
-        f.write("    " + json.dumps(name) + ": " + json.dumps(symbols[name], ensure_ascii=False) +
-                ("," if i + 1 < len(names) else "") + "\n")
-    f.write("  },\n  \"extend\": {\"MainTimeline\": {\"placements\": [\n")
-    ps = root_placements()
-    for i, p in enumerate(ps):
-        f.write("    " + json.dumps(p, ensure_ascii=False) + ("," if i + 1 < len(ps) else "") + "\n")
-    f.write("  ]}}\n}\n")
+write_document(sys.argv[1] if len(sys.argv) > 1 else "panels_menus.json", symbols, root_placements())

@@ -1,86 +1,12 @@
 #!/usr/bin/env python3
 """Writes document/online_challenges.json: the challenges panel, its info clip and the promotion tiles."""
-import json
 import math
+import os
 import sys
 
-PANEL = "#ffffff"
-BG = "#fdf6e3"
-OUTLINE = "#d8d0bc"
-ACCENT = "#2e5e8c"
-ACCENT2 = "#4f7fae"
-AMBER = "#f2b134"
-GREEN = "#3f8f5a"
-RED = "#c8553d"
-TEXT = "#2b2b2b"
-MUTED = "#5f6b73"
-WHITE = "#ffffff"
-GREY = "#b9b2a0"
-FONT = "Arial"
-
-
-def text(s, w, h, size=16, color=TEXT, bold=False, align="left", wrap=False):
-    t = {"text": s, "width": w, "height": h, "font": FONT, "size": size, "color": color}
-    if bold:
-        t["bold"] = True
-    if align != "left":
-        t["align"] = align
-    if wrap:
-        t["multiline"] = True
-        t["wordWrap"] = True
-    return t
-
-
-def place(name, x=0, y=0, **kw):
-    p = {"name": name}
-    if x:
-        p["x"] = x
-    if y:
-        p["y"] = y
-    p.update(kw)
-    return p
-
-
-def button(p):
-    p["buttonMode"] = True
-    p["mouseChildren"] = False
-    return p
-
-
-def card(x, y, w, h, fill=PANEL, line=OUTLINE, r=16):
-    ops = []
-    if line:
-        ops.append(["lineStyle", 2, line, 1])
-    ops += [["beginFill", fill, 1], ["roundRect", x, y, w, h, r, r], ["endFill"]]
-    if line:
-        ops.append(["lineStyle", -1])
-    return ops
-
-
-def star(cx, cy, ro, ri, fill):
-    pts = []
-    for k in range(10):
-        r = ro if k % 2 == 0 else ri
-        a = -math.pi / 2 + k * math.pi / 5
-        pts.append((round(cx + r * math.cos(a), 1), round(cy + r * math.sin(a), 1)))
-    ops = [["beginFill", fill, 1], ["moveTo", *pts[0]]]
-    for p in pts[1:] + pts[:1]:
-        ops.append(["lineTo", *p])
-    ops.append(["endFill"])
-    return ops
-
-
-def cross(cx, cy, d, colour=WHITE, width=4):
-    return [["lineStyle", width, colour, 1, "round", "round"], ["moveTo", cx - d, cy - d], ["lineTo", cx + d, cy + d],
-            ["moveTo", cx + d, cy - d], ["lineTo", cx - d, cy + d], ["lineStyle", -1]]
-
-
-def chevron(left, w, h):
-    cx, cy = w / 2, h / 2
-    d = -1 if left else 1
-    return [["lineStyle", 4, WHITE, 1, "round", "round"],
-            ["moveTo", cx - 4 * d, cy - 10], ["lineTo", cx + 6 * d, cy], ["lineTo", cx - 4 * d, cy + 10],
-            ["lineStyle", -1]]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))  # docgen lies beside this script
+from docgen import (ACCENT, ACCENT2, AMBER, BG, GREEN, GREY, MUTED, OUTLINE, RED, TEXT, WHITE,  # noqa: E402
+                    button, card, chevron, cross, place, star, text, write_document)
 
 
 symbols = {}
@@ -107,7 +33,7 @@ symbols["ChallengeIconButton_help"] = {"frames": 1, "placements": [
     {"name": "face", "shape": card(0, 0, 48, 48, fill=ACCENT2, line=None)},
     place("label", 0, 8, text=text("?", 48, 32, size=26, color=WHITE, bold=True, align="center"))]}
 symbols["ChallengeIconButton_exit"] = {"frames": 1, "placements": [
-    {"name": "face", "shape": card(0, 0, 48, 48, fill=ACCENT2, line=None) + cross(24, 24, 9)}]}
+    {"name": "face", "shape": card(0, 0, 48, 48, fill=ACCENT2, line=None) + cross(24, 24, 9, joints="round")}]}
 symbols["ChallengeSubmitHint"] = {"frames": 1, "placements": [
     {"name": "face", "shape": card(0, 0, 112, 32, fill=AMBER, line=None, r=16) + [
         ["beginFill", AMBER, 1], ["moveTo", 110, 9], ["lineTo", 120, 16], ["lineTo", 110, 23], ["endFill"]]},
@@ -176,8 +102,8 @@ on(3, 46, place("star2", 176, 118, symbol="ChallengeStar"))
 symbols["homewor_Symbol9_93"] = {"frames": 90, "labels": {"welcome": 1, "complete": 3, "failed": 47},
                                  "placements": info}
 symbols["ChallengeStar"] = {"frames": 2, "class": "RestingClip", "placements": [
-    {"name": "face", "from": 1, "to": 1, "shape": star(20, 22, 20, 9, GREY)},
-    {"name": "face", "from": 2, "to": 2, "shape": star(20, 22, 20, 9, AMBER)}]}
+    {"name": "face", "from": 1, "to": 1, "shape": star(20, 22, 20, 9, GREY, digits=1)},
+    {"name": "face", "from": 2, "to": 2, "shape": star(20, 22, 20, 9, AMBER, digits=1)}]}
 symbols["ChallengeInfoOkButton"] = {"frames": 1, "placements": [
     {"name": "face", "shape": card(0, 0, 200, 48, fill=ACCENT, line=None)},
     place("label", 0, 12, text=text("LET'S GO!", 200, 26, size=18, color=WHITE, bold=True, align="center"))]}
@@ -185,7 +111,7 @@ symbols["ChallengeInfoCloseButton"] = {"frames": 1, "placements": [
     {"name": "face", "shape": card(0, 0, 200, 48, fill=ACCENT, line=None)},
     place("label", 0, 12, text=text("CLOSE", 200, 26, size=18, color=WHITE, bold=True, align="center"))]}
 symbols["ChallengeInfoCloseCross"] = {"frames": 1, "placements": [
-    {"name": "face", "shape": card(0, 0, 48, 48, fill=ACCENT2, line=None) + cross(24, 24, 9)}]}
+    {"name": "face", "shape": card(0, 0, 48, 48, fill=ACCENT2, line=None) + cross(24, 24, 9, joints="round")}]}
 
 panel = [
     {"name": "back", "shape": [["beginFill", BG, 1], ["rect", 0, HEADER_H, 400, 700 - HEADER_H], ["endFill"],
@@ -242,14 +168,4 @@ root = [
     place("mcChallenge", 0, 0, symbol="homewor_mcHomework_80", **menu),
 ]
 
-out = sys.argv[1]
-with open(out, "w") as f:
-    f.write("{\n  \"symbols\": {\n")
-    names = list(symbols)
-    for i, name in enumerate(names):
-        f.write("    " + json.dumps(name) + ": " + json.dumps(symbols[name], ensure_ascii=False) +
-                ("," if i + 1 < len(names) else "") + "\n")
-    f.write("  },\n  \"extend\": {\"MainTimeline\": {\"placements\": [\n")
-    for i, p in enumerate(root):
-        f.write("    " + json.dumps(p, ensure_ascii=False) + ("," if i + 1 < len(root) else "") + "\n")
-    f.write("  ]}}\n}\n")
+write_document(sys.argv[1], symbols, root)

@@ -8,19 +8,12 @@ import json
 import os
 import sys
 
-BG = "#fdf6e3"
-PANEL = "#ffffff"
-OUTLINE = "#d8d0bc"
-ACCENT = "#2e5e8c"
-ACCENT2 = "#4f7fae"
-GREEN = "#3f8f5a"
-RED = "#c8553d"
-TEXT = "#2b2b2b"
-MUTED = "#5f6b73"
-WHITE = "#ffffff"
-FONT = "Arial"
-
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)  # docgen lies beside this script
+import docgen  # noqa: E402
+from docgen import (ACCENT, ACCENT2, BG, GREEN, MUTED, PANEL, RED, TEXT, WHITE,  # noqa: E402
+                    button, card, cross, place, write_document)
+
 DOC = os.path.dirname(HERE)
 
 # The leaderboard panel is shown at 85 % and 5 px left of the stage: 480 x 824 of its own units fill the
@@ -28,48 +21,8 @@ DOC = os.path.dirname(HERE)
 PW, PH = 480, 824
 
 
-def text(s, w, h, size=20, color=TEXT, bold=False, align="left", wrap=False, **extra):
-    t = {"text": s, "width": w, "height": h, "font": FONT, "size": size, "color": color}
-    if bold:
-        t["bold"] = True
-    if align != "left":
-        t["align"] = align
-    if wrap:
-        t["multiline"] = True
-        t["wordWrap"] = True
-    t.update(extra)
-    return t
-
-
-def place(name, x=0, y=0, **kw):
-    p = {"name": name} if name else {}
-    if x:
-        p["x"] = x
-    if y:
-        p["y"] = y
-    p.update(kw)
-    return p
-
-
-def button(p):
-    p["buttonMode"] = True
-    p["mouseChildren"] = False
-    return p
-
-
-def card(x, y, w, h, fill=PANEL, line=OUTLINE, r=16, alpha=1):
-    ops = []
-    if line:
-        ops.append(["lineStyle", 2, line, 1])
-    ops += [["beginFill", fill, alpha], ["roundRect", x, y, w, h, r, r], ["endFill"]]
-    if line:
-        ops.append(["lineStyle", -1])
-    return ops
-
-
-def cross(cx, cy, d, color=WHITE, width=4):
-    return [["lineStyle", width, color, 1, "round"], ["moveTo", cx - d, cy - d], ["lineTo", cx + d, cy + d],
-            ["moveTo", cx + d, cy - d], ["lineTo", cx - d, cy + d], ["lineStyle", -1]]
+def text(s, w, h, size=20, **kw):
+    return docgen.text(s, w, h, size=size, **kw)
 
 
 symbols = {}
@@ -125,7 +78,7 @@ def keyboard():
     symbols["LeaderboardBackKey"] = {"frames": 1, "placements": [
         {"name": "face", "shape": card(0, 0, 89, key_h, fill=ACCENT2, line=None, r=10) + [
             ["beginFill", WHITE, 1], ["moveTo", 26, 26], ["lineTo", 38, 14], ["lineTo", 66, 14], ["lineTo", 66, 38],
-            ["lineTo", 38, 38], ["lineTo", 26, 26], ["endFill"]] + cross(52, 26, 5, color=ACCENT2, width=3)}]}
+            ["lineTo", 38, 38], ["lineTo", 26, 26], ["endFill"]] + cross(52, 26, 5, colour=ACCENT2, width=3)}]}
     return pl
 
 
@@ -284,15 +237,5 @@ root = [
     button(place("btnShare", 306, 142, symbol="Symbol212_2090", **{"from": 134, "to": 134})),
 ]
 
-out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(DOC, "online_leaderboard.json")
-with open(out, "w") as f:
-    # one symbol a line keeps the file readable and its diffs small
-    f.write("{\n  \"symbols\": {\n")
-    names = list(symbols)
-    for i, name in enumerate(names):
-        f.write("    " + json.dumps(name) + ": " + json.dumps(symbols[name], ensure_ascii=False) +
-                ("," if i + 1 < len(names) else "") + "\n")
-    f.write("  },\n  \"extend\": {\"MainTimeline\": {\"placements\": [\n")
-    for i, p in enumerate(root):
-        f.write("    " + json.dumps(p, ensure_ascii=False) + ("," if i + 1 < len(root) else "") + "\n")
-    f.write("  ]}}\n}\n")
+write_document(sys.argv[1] if len(sys.argv) > 1 else os.path.join(DOC, "online_leaderboard.json"), symbols,
+               root)

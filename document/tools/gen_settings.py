@@ -3,22 +3,12 @@
 language chooser of the help screen, the menu's update notice and the shell's small clips, with their root
 placements."""
 import math
-import json
+import os
 import sys
 
-BG = "#fdf6e3"
-PANEL = "#ffffff"
-OUTLINE = "#d8d0bc"
-ACCENT = "#2e5e8c"
-ACCENT2 = "#4f7fae"
-AMBER = "#f2b134"
-GREEN = "#3f8f5a"
-RED = "#c8553d"
-TEXT = "#2b2b2b"
-MUTED = "#5f6b73"
-WHITE = "#ffffff"
-GREY = "#b9b2a0"
-FONT = "Arial"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))  # docgen lies beside this script
+from docgen import (ACCENT, ACCENT2, AMBER, BG, GREEN, GREY, MUTED, OUTLINE, PANEL, RED, TEXT, WHITE,  # noqa: E402
+                    button, card, cross, place, poly, star, text, write_document)
 
 LANGUAGES = ["English", "Spanish", "German", "French", "Portuguese", "Polish", "Italian", "Czech", "Russian",
              "Turkish", "Swedish", "Slovak", "Finnish", "Hungarian", "Dutch", "Bulgarian", "Indonesian",
@@ -30,77 +20,17 @@ FLAG_CLIPS = {15: "flagDutch_175", 16: "flagBulgarian_174", 18: "flag_croat_177"
 symbols = {}
 
 
-def text(s, w, h, size=16, color=TEXT, bold=False, align="left", wrap=False):
-    t = {"text": s, "width": w, "height": h, "font": FONT, "size": size, "color": color}
-    if bold:
-        t["bold"] = True
-    if align != "left":
-        t["align"] = align
-    if wrap:
-        t["multiline"] = True
-        t["wordWrap"] = True
-    return t
-
-
-def place(name, x=0, y=0, **kw):
-    p = {"name": name}
-    if x:
-        p["x"] = x
-    if y:
-        p["y"] = y
-    p.update(kw)
-    return p
-
-
 def frames(a, b=None):
     return {"from": a, "to": a if b is None else b}
-
-
-def button_props(p):
-    p["buttonMode"] = True
-    p["mouseChildren"] = False
-    return p
-
-
-def card(x, y, w, h, fill=PANEL, line=OUTLINE, r=16):
-    ops = []
-    if line:
-        ops.append(["lineStyle", 2, line, 1])
-    ops += [["beginFill", fill, 1], ["roundRect", x, y, w, h, r, r], ["endFill"]]
-    if line:
-        ops.append(["lineStyle", -1])
-    return ops
 
 
 def rect(x, y, w, h, fill):
     return [["beginFill", fill, 1], ["rect", round(x, 2), round(y, 2), round(w, 2), round(h, 2)], ["endFill"]]
 
 
-def poly(points, fill):
-    pts = [(round(px, 2), round(py, 2)) for px, py in points]
-    ops = [["beginFill", fill, 1], ["moveTo", *pts[0]]]
-    for p in pts[1:] + pts[:1]:
-        ops.append(["lineTo", *p])
-    return ops + [["endFill"]]
-
-
-def star(cx, cy, ro, ri, fill):
-    pts = []
-    for k in range(10):
-        r = ro if k % 2 == 0 else ri
-        a = -math.pi / 2 + k * math.pi / 5
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(pts, fill)
-
-
 def chevron_right(cx, cy, colour):
     return [["lineStyle", 3.5, colour, 1, "round", "round"], ["moveTo", cx - 4, cy - 9], ["lineTo", cx + 5, cy],
             ["lineTo", cx - 4, cy + 9], ["lineStyle", -1]]
-
-
-def cross_glyph(cx, cy, colour):
-    return [["lineStyle", 4, colour, 1, "round"], ["moveTo", cx - 9, cy - 9], ["lineTo", cx + 9, cy + 9],
-            ["moveTo", cx + 9, cy - 9], ["lineTo", cx - 9, cy + 9], ["lineStyle", -1]]
 
 
 # ---------------------------------------------------------------- flags (simple flat drawings)
@@ -241,7 +171,7 @@ def chooser():
         symbols[name] = {"frames": 1, "class": "RestingClip", "placements": [
             {"name": "face", "shape": flag(n, 0, 0, 48, 32)}]}
 
-    pl = [button_props(place("flags", 318, 8, **frames(1), symbol="lang_flags"))]
+    pl = [button(place("flags", 318, 8, **frames(1), symbol="lang_flags"))]
     pl.append({"name": "shade", **frames(2), "shape": [["beginFill", TEXT, 0.45], ["rect", 0, 0, 400, 700],
                                                         ["endFill"]]})
     pl.append({"name": "card", **frames(2), "shape": card(16, 24, 368, 652)})
@@ -249,7 +179,7 @@ def chooser():
                     text=text("WORD-SEARCH LANGUAGE", 368, 30, size=22, color=ACCENT, bold=True, align="center")))
     for n in range(1, 23):
         col, row = (n - 1) % 2, (n - 1) // 2
-        pl.append(button_props(place("btn%d" % n, 28 + col * 176, 76 + row * 48, **frames(2),
+        pl.append(button(place("btn%d" % n, 28 + col * 176, 76 + row * 48, **frames(2),
                                      symbol="LangRow%d" % n)))
         rows = []
         for f, fill, colour, bold in ((1, PANEL, TEXT, False), (2, ACCENT, WHITE, True)):
@@ -259,7 +189,7 @@ def chooser():
                               text=text(LANGUAGES[n - 1], 112, 24, size=17, color=colour, bold=bold)))
         rows.append({"name": "flag", "shape": flag(n, 8, 10, 36, 24)})
         symbols["LangRow%d" % n] = {"frames": 2, "class": "RestingClip", "placements": rows}
-    pl.append(button_props(place("btnExit", 32, 612, **frames(2), symbol="LangExitButton")))
+    pl.append(button(place("btnExit", 32, 612, **frames(2), symbol="LangExitButton")))
     symbols["LangExitButton"] = {"frames": 1, "placements": [
         {"name": "face", "shape": card(0, 0, 336, 48, fill=ACCENT2, line=None)},
         place("label", 0, 12, text=text("CLOSE", 336, 26, size=18, color=WHITE, bold=True, align="center"))]}
@@ -299,7 +229,7 @@ def wide_button(name, caption, fill=ACCENT, colour=WHITE, w=368, h=50, chevron=T
 
 def close_button():
     symbols["PanelCloseButton"] = {"frames": 1, "placements": [
-        {"name": "face", "shape": card(0, 0, 48, 48, fill=ACCENT2, line=None, r=14) + cross_glyph(24, 24, WHITE)}]}
+        {"name": "face", "shape": card(0, 0, 48, 48, fill=ACCENT2, line=None, r=14) + cross(24, 24, 9, WHITE)}]}
 
 
 def settings_panel():
@@ -312,8 +242,8 @@ def settings_panel():
         pl.append(place("tf_title", 20, 14, mouseEnabled=False, **frames(a, b),
                         text=text(words, 300, 32, size=24, color=WHITE, bold=True)))
     close_button()
-    pl.append(button_props(place("btnClose", 340, 6, symbol="PanelCloseButton", **frames(2))))
-    pl.append(button_props(place("btnClose3", 340, 6, symbol="PanelCloseButton", **frames(3, 48))))
+    pl.append(button(place("btnClose", 340, 6, symbol="PanelCloseButton", **frames(2))))
+    pl.append(button(place("btnClose3", 340, 6, symbol="PanelCloseButton", **frames(3, 48))))
 
     # main page
     entries = [("btnSettings", "SETTINGS"), ("btnStats", "LATEST SCORES"), ("btnRes100", "TOTAL SCORE RANKING"),
@@ -321,12 +251,12 @@ def settings_panel():
     for k, (name, caption) in enumerate(entries):
         sym = "OptionsButton_" + name
         wide_button(sym, caption)
-        pl.append(button_props(place(name, 16, 76 + k * 58, symbol=sym, **frames(2))))
-    pl.append(button_props(place("btnRate", 16, 494, symbol="Symbol89_188", **frames(2))))
+        pl.append(button(place(name, 16, 76 + k * 58, symbol=sym, **frames(2))))
+    pl.append(button(place("btnRate", 16, 494, symbol="Symbol89_188", **frames(2))))
     symbols["OptionsCloseButton"] = {"frames": 1, "placements": [
         {"name": "face", "shape": card(0, 0, 368, 50, fill=ACCENT2, line=None, r=14)},
         place("label", 0, 12, text=text("CLOSE", 368, 26, size=18, color=WHITE, bold=True, align="center"))]}
-    pl.append(button_props(place("btnClose2", 16, 626, symbol="OptionsCloseButton", **frames(2))))
+    pl.append(button(place("btnClose2", 16, 626, symbol="OptionsCloseButton", **frames(2))))
 
     # settings page: five switches, three end sounds, 22 languages
     for k, (name, caption) in enumerate(TOGGLES):
@@ -338,7 +268,7 @@ def settings_panel():
                                                                     line=None, r=30) + [
                 ["beginFill", WHITE, 1], ["circle", 341 if on else 311, 21, 11], ["endFill"]]})
         symbols[sym] = {"frames": 2, "class": "RestingClip", "placements": sw}
-        pl.append(button_props(place(name, 16, 70 + k * 46, symbol=sym, **frames(3))))
+        pl.append(button(place(name, 16, 70 + k * 46, symbol=sym, **frames(3))))
     pl.append(place("tf_sounds", 20, 302, mouseEnabled=False, **frames(3),
                     text=text("END SOUND", 360, 20, size=16, color=MUTED, bold=True)))
     for n, caption in enumerate(SOUNDS, start=1):
@@ -350,7 +280,7 @@ def settings_panel():
             ch.append(place("label", 0, 10, **frames(f),
                             text=text(caption, 116, 24, size=17, color=colour, bold=True, align="center")))
         symbols[sym] = {"frames": 2, "class": "RestingClip", "placements": ch}
-        pl.append(button_props(place("s%d" % n, 16 + (n - 1) * 126, 324, symbol=sym, **frames(3))))
+        pl.append(button(place("s%d" % n, 16 + (n - 1) * 126, 324, symbol=sym, **frames(3))))
     pl.append(place("tf_languages", 20, 376, mouseEnabled=False, **frames(3),
                     text=text("WORD-SEARCH LANGUAGE", 360, 20, size=16, color=MUTED, bold=True)))
     for n in range(1, 23):
@@ -363,7 +293,7 @@ def settings_panel():
             chip.append(place("label", 0, 11, **frames(f),
                               text=text(LANGUAGES[n - 1], 89, 22, size=16, color=colour, align="center")))
         symbols[sym] = {"frames": 2, "class": "RestingClip", "placements": chip}
-        pl.append(button_props(place("btn%d" % n, 16 + col * 93, 398 + row * 48, symbol=sym, **frames(3))))
+        pl.append(button(place("btn%d" % n, 16 + col * 93, 398 + row * 48, symbol=sym, **frames(3))))
 
     # about page (also what any unlabelled page between it and the notes shows)
     about = frames(4, NOTES_FROM - 1)
@@ -381,8 +311,8 @@ def settings_panel():
         symbols[sym] = {"frames": 1, "placements": [
             {"name": "face", "shape": card(0, 0, 180, 48, fill=ACCENT, line=None, r=14)},
             place("label", 0, 12, text=text(caption, 180, 26, size=18, color=WHITE, bold=True, align="center"))]}
-        pl.append(button_props(place(name, 16 + (k % 2) * 188, 272 + (k // 2) * 58, symbol=sym, **about)))
-    pl.append(button_props(place("btnRateApp", 16, 402, symbol="KopieSymbol89_186", **about)))
+        pl.append(button(place(name, 16 + (k % 2) * 188, 272 + (k // 2) * 58, symbol=sym, **about)))
+    pl.append(button(place("btnRateApp", 16, 402, symbol="KopieSymbol89_186", **about)))
 
     # notes pages: a ring from "notes" to the last frame
     for k, (title, body, picture) in enumerate(NOTES):
@@ -398,8 +328,8 @@ def settings_panel():
         pl.append(place("tf_page", 16, 392, mouseEnabled=False, **f,
                         text=text("%d / %d" % (k + 1, len(NOTES)), 368, 24, size=18, color=MUTED, align="center")))
     notes = frames(NOTES_FROM, 48)
-    pl.append(button_props(place("btnAboutLink", 16, 620, symbol="KopieSymbol182_129", **notes)))
-    pl.append(button_props(place("btnNext", 208, 620, symbol="Symbol185_185", **notes)))
+    pl.append(button(place("btnAboutLink", 16, 620, symbol="KopieSymbol182_129", **notes)))
+    pl.append(button(place("btnNext", 208, 620, symbol="Symbol185_185", **notes)))
 
     symbols["Symbol12_131"] = {"frames": 48, "labels": {"settings": 3, "about": 4, "notes": NOTES_FROM},
                                "placements": pl}
@@ -442,7 +372,7 @@ def small_clips():
         place("tf_update", 70, 6, mouseEnabled=False,
               text=text("Word searches now come in 22 languages: see SETTINGS.", 228, 42, size=16, color=TEXT,
                         wrap=True)),
-        button_props(place("btnLater", 304, 6, symbol="UpdateLaterButton"))]}
+        button(place("btnLater", 304, 6, symbol="UpdateLaterButton"))]}
     symbols["UpdateBadge"] = {"frames": 1, "placements": [
         {"name": "face", "shape": card(0, 0, 52, 26, fill=AMBER, line=None, r=13)},
         place("label", 0, 3, text=text("NEW", 52, 20, size=16, color=TEXT, bold=True, align="center"))]}
@@ -509,15 +439,4 @@ chooser()
 settings_panel()
 small_clips()
 
-out = sys.argv[1] if len(sys.argv) > 1 else "panels_settings.json"
-with open(out, "w") as f:
-    f.write("{\n  \"symbols\": {\n")
-    names = list(symbols)
-    for i, name in enumerate(names):
-        f.write("    " + json.dumps(name) + ": " + json.dumps(symbols[name], ensure_ascii=False) +
-                ("," if i + 1 < len(names) else "") + "\n")
-    f.write("  },\n  \"extend\": {\"MainTimeline\": {\"placements\": [\n")
-    ps = root_placements()
-    for i, p in enumerate(ps):
-        f.write("    " + json.dumps(p, ensure_ascii=False) + ("," if i + 1 < len(ps) else "") + "\n")
-    f.write("  ]}}\n}\n")
+write_document(sys.argv[1] if len(sys.argv) > 1 else "panels_settings.json", symbols, root_placements())

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/value/Trace.h"
 #include "shared/dictionary/DataFiles.h"
 
 namespace lark {
@@ -174,6 +175,15 @@ rt::ArrayPtr MisspellingList::copyFor(int game) {
         items.emplace_back(rt::Array::make(std::move(words)));
     }
     return rt::Array::make(std::move(items));
+}
+
+rt::ArrayPtr MisspellingList::copyOrEmpty(int game) {
+    try {
+        return copyFor(game);
+    } catch (const std::exception& e) {
+        rt::traceLine("game " + std::to_string(game) + ": " + e.what());
+        return rt::Array::make();
+    }
 }
 
 }  // namespace lark

@@ -26,6 +26,10 @@ public:
     // A new array of arrays of strings holding the game's copy: what a game's set-up builds each time it runs.
     static rt::ArrayPtr copyFor(int game);
 
+    // As copyFor, but a list that cannot be read gives an empty array and a trace line naming the problem: a
+    // damaged data file leaves a game without words rather than ending the program.
+    static rt::ArrayPtr copyOrEmpty(int game);
+
     // The parsers behind the calls above, open to tests: each throws std::runtime_error naming its file when
     // the text is not well formed.
     static std::vector<Entry> parseReference(const std::string& text);

@@ -130,7 +130,7 @@ void game12_549::frame1() {
     const double rootLives = r ? r->lives.toNumber() : 0;
 
     // A fresh copy each round: the previous round's draws reordered the last one.
-    a = rt::Value(MisspellingList::copyFor(kGame));
+    a = rt::Value(MisspellingList::copyOrEmpty(kGame));
     total = 4;
     limit = kRoundSeconds;
     lives = rootLives;

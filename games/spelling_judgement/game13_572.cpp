@@ -86,13 +86,7 @@ void game13_572::playSound(const rt::Value& sound) {
 // ---- set-up ----
 
 void game13_572::frame1() {
-    try {
-        a = rt::Value(MisspellingList::copyFor(13));
-    } catch (const std::exception& e) {
-        // A damaged data file leaves the game without words rather than ending the program.
-        rt::traceLine(std::string("game 13: ") + e.what());
-        a = rt::Value::newArray();
-    }
+    a = rt::Value(MisspellingList::copyOrEmpty(13));
     correct = 0;
     speed = 20;
     lives = 5;

@@ -133,13 +133,7 @@ void game59_1188::setUpLevel(int mode) {
         btn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &game59_1188::exit);
         btn->buttonMode = true;
     }
-    try {
-        a = Value(MisspellingList::copyFor(58));
-    } catch (const std::exception& e) {
-        // A damaged data file leaves the game without words rather than ending the program.
-        rt::traceLine(std::string("game 58: ") + e.what());
-        a = Value::newArray();
-    }
+    a = Value(MisspellingList::copyOrEmpty(58));
     counter = 0;
     correct = 1;
     // From level 30 the bar is held at its fastest and the level costs lives instead.

@@ -89,7 +89,9 @@ TEST(MisspellingListLoadDeathTest, MissingFilesAreReportedNotFatal) {
                     if (std::string(e.what()).find("misspellings.json") != std::string::npos) ++refused;
                 }
             }
-            std::exit(refused == 2 ? 0 : 1);
+            // What the games call: the same failure gives an empty list instead of an exception.
+            const bool empty = MisspellingList::copyOrEmpty(12)->length() == 0;
+            std::exit(refused == 2 && empty ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -141,3 +141,27 @@ TEST_F(CategoryBrowser, EveryThumbnailLeadsToAHelpPage) {
 
 }  // namespace
 }  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+// Closed, the browser is a header button under the menu's panels (an open news or challenges panel covers
+// it); open, it covers everything, and closing puts it back in its place.
+TEST_F(CategoryBrowser, OpenItCoversTheMenuAndClosedItStaysUnderThePanels) {
+    bootToMenu();
+    auto top = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(player.root());
+    auto browser = player.find("btnCategory");
+    auto news = player.find("news");
+    ASSERT_TRUE(top && browser && news);
+    const int resting = top->getChildIndex(browser.get());
+    EXPECT_LT(resting, top->getChildIndex(news.get()));
+
+    player.press("btnCategory");
+    EXPECT_EQ(top->getChildIndex(browser.get()), top->numChildren() - 1);
+    player.press("btnCategory.btnExit");
+    EXPECT_EQ(frameOf("btnCategory"), 1);
+    EXPECT_EQ(top->getChildIndex(browser.get()), resting);
+}
+
+}  // namespace
+}  // namespace lark::test

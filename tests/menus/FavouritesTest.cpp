@@ -40,12 +40,12 @@ TEST_F(Favourites, ANewStoreHasSevenEmptySlotsAndTheMenuNoFavouritesButton) {
         EXPECT_EQ(frameOf(s + ".bc"), i) << s;
         EXPECT_EQ(player.read(s + ".gameMode").toNumber(), 0) << s;
     }
-    EXPECT_EQ(onDisk("slotss"), R"({"s1":0,"s2":0,"s3":0,"s4":0,"s5":0,"s6":0,"s7":0})");
+    EXPECT_EQ(onDiskText("slotss"), R"({"s1":0,"s2":0,"s3":0,"s4":0,"s5":0,"s6":0,"s7":0})");
 }
 
 TEST_F(Favourites, AnOlderStoreGetsOnlyTheTwoNewSlots) {
     start(R"({"s1":12,"s2":0,"s3":0,"s4":0,"s5":58})");
-    EXPECT_EQ(onDisk("slotss"), R"({"s1":12,"s2":0,"s3":0,"s4":0,"s5":58,"s6":0,"s7":0})");
+    EXPECT_EQ(onDiskText("slotss"), R"({"s1":12,"s2":0,"s3":0,"s4":0,"s5":58,"s6":0,"s7":0})");
     EXPECT_TRUE(visible("btnFav"));
     EXPECT_EQ(text("mcSlots.s1.tf"), "SPELLING CHECK");
     EXPECT_EQ(text("mcSlots.s5.tf"), "SPELLING FAST");
@@ -61,7 +61,7 @@ TEST_F(Favourites, TheResultScreenSavesOnceThenTheSlotsLaunch) {
 
     player.press("mcSlots.s3");
     EXPECT_EQ(slotStore().get("s3").toNumber(), 13);
-    EXPECT_NE(onDisk("slotss").find("\"s3\":13"), std::string::npos);
+    EXPECT_NE(onDiskText("slotss").find("\"s3\":13"), std::string::npos);
     EXPECT_EQ(text("mcSlots.s3.tf"), "SPELLING CHALLENGE");
     EXPECT_EQ(colourOf("mcSlots.s3.tf"), 0xFFFFFFu);
     EXPECT_EQ(frameOf("mcSlots.info"), 2);

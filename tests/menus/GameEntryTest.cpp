@@ -35,7 +35,7 @@ TEST_F(GameEntry, TheGalleryScreenOfGrammarTestWritesTheMarker) {
     bootToMenu();
     root->startScreen(rt::Value(27));
     EXPECT_EQ(store("grammar").toNumber(), 1);
-    EXPECT_NE(onDisk("larkspoonpro").find("\"grammar\":1"), std::string::npos);
+    EXPECT_NE(onDiskText("larkspoonpro").find("\"grammar\":1"), std::string::npos);
 }
 
 TEST_F(GameEntry, AMenuPressOnGrammarTestWritesTheMarker) {
@@ -115,9 +115,9 @@ TEST_F(GameEntry, SetPageStoresThePageAsGivenAndLeavesTheFlushToTheNextWriter) {
     root->setPage(rt::Value("7"));
     EXPECT_EQ(root->page, 7);
     EXPECT_TRUE(store("page").isString());
-    EXPECT_EQ(onDisk("larkspoonpro").find("\"page\":\"7\""), std::string::npos);
+    EXPECT_EQ(onDiskText("larkspoonpro").find("\"page\":\"7\""), std::string::npos);
     root->sopic->flush();
-    EXPECT_NE(onDisk("larkspoonpro").find("\"page\":\"7\""), std::string::npos);
+    EXPECT_NE(onDiskText("larkspoonpro").find("\"page\":\"7\""), std::string::npos);
 }
 
 TEST_F(GameEntry, RelaxIsOnForAnyNumberButZeroAndNaN) {

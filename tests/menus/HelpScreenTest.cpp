@@ -17,7 +17,7 @@ public:
         ASSERT_EQ(root->gameMode, game);
     }
     bool onDiskHas(const std::string& fragment) {
-        return onDisk("larkspoonpro").find(fragment) != std::string::npos;
+        return onDiskText("larkspoonpro").find(fragment) != std::string::npos;
     }
 };
 

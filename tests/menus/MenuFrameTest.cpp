@@ -64,7 +64,7 @@ TEST_F(MenuFrame, PagingRunsInARingAndRecordsThePageWithoutFlushing) {
     EXPECT_EQ(counter(*this), "GAMES 17/17");
     EXPECT_EQ(root->page, 17);
     EXPECT_EQ(store("page").toNumber(), 17);
-    EXPECT_EQ(onDisk("larkspoonpro").find("\"page\":17"), std::string::npos);
+    EXPECT_EQ(onDiskText("larkspoonpro").find("\"page\":17"), std::string::npos);
     // Page 17 holds five entries: 114 to 118, the last a mode entry.
     for (int n : {114, 115, 116, 117, 118}) EXPECT_NE(player.find("modes.btn" + std::to_string(n)), nullptr) << n;
     EXPECT_EQ(text("modes.best118"), "6 MODES INCLUDED");
@@ -150,7 +150,7 @@ TEST_F(MenuFrame, TheUpdateNoticeShowsOnceAndIsRecorded) {
     bootToMenu();
     EXPECT_TRUE(visible("mcUpdate"));
     EXPECT_EQ(store("mcUpdate115").toNumber(), 1);
-    EXPECT_NE(onDisk("larkspoonpro").find("\"mcUpdate115\":1"), std::string::npos);
+    EXPECT_NE(onDiskText("larkspoonpro").find("\"mcUpdate115\":1"), std::string::npos);
     root->gotoAndStop(rt::Value("howto"));
     root->exit();
     EXPECT_FALSE(visible("mcUpdate"));

@@ -64,7 +64,7 @@ TEST_F(Multiplayer, TheHelpOverlayShowsOnTheFirstOpeningOnly) {
     player.press("btnMulti");
     EXPECT_EQ(root->multiplayer, 1);
     EXPECT_TRUE(visible("mcPlayers.mcHelp"));
-    EXPECT_NE(onDisk("larkspoonpro").find("\"players\":1"), std::string::npos);
+    EXPECT_NE(onDiskText("larkspoonpro").find("\"players\":1"), std::string::npos);
     player.press("mcPlayers.mcHelp.btnClose");
     EXPECT_FALSE(visible("mcPlayers.mcHelp"));
     player.press("mcPlayers.btnHelp");
@@ -89,7 +89,7 @@ TEST_F(Multiplayer, EveryKeyPressIsSavedAndNamesMoveUpOnReopening) {
     EXPECT_EQ(text("mcPlayers.f1.tf"), "ABCDEFGHIJ");
     EXPECT_EQ(frameOf("mcPlayers.f1.mcTick"), 2);
     EXPECT_EQ(text("mcPlayers.tf_count"), "1 PLAYER");
-    EXPECT_EQ(onDisk("names"), R"({"customNames":["ABCDEFGHIJ"]})");
+    EXPECT_EQ(onDiskText("names"), R"({"customNames":["ABCDEFGHIJ"]})");
     for (int k = 0; k < 11; ++k) player.press("mcPlayers.btnBack");
     EXPECT_EQ(text("mcPlayers.f1.tf"), "");
     EXPECT_EQ(frameOf("mcPlayers.f1.mcTick"), 1);
@@ -103,7 +103,7 @@ TEST_F(Multiplayer, EveryKeyPressIsSavedAndNamesMoveUpOnReopening) {
     EXPECT_NE(text("mcPlayers.f3.bc.info"), "");   // an empty one does
     EXPECT_EQ(text("mcPlayers.tf_count"), "2 PLAYERS");
     EXPECT_EQ(rt::toJson(root->customNames), R"(["ANNA","BOB"])");
-    EXPECT_EQ(onDisk("names"), R"({"customNames":["ANNA","BOB"]})");
+    EXPECT_EQ(onDiskText("names"), R"({"customNames":["ANNA","BOB"]})");
     // The spare key types nothing.
     EXPECT_FALSE(player.find("mcPlayers.btn1")->hasEventListener(rt::MouseEvent::MOUSE_DOWN));
 
@@ -154,7 +154,7 @@ TEST_F(Multiplayer, EraseAllEmptiesTheFieldsTheStoreAndTheRound) {
     EXPECT_EQ(text("mcPlayers.tf_count"), "0 PLAYERS");
     EXPECT_EQ(rt::toJson(root->customNames), "[]");
     EXPECT_EQ(scores(), "[]");
-    EXPECT_EQ(onDisk("names"), R"({"customNames":[]})");
+    EXPECT_EQ(onDiskText("names"), R"({"customNames":[]})");
     EXPECT_FALSE(visible("mcPlayers.info"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(Multiplayer, AThreePlayerRoundRunsToTheResults) {
 
     EXPECT_EQ(rt::toJson(store("total")), rt::toJson(totalBefore));
     EXPECT_EQ(rt::toJson(store("g1")), rt::toJson(bestBefore));
-    EXPECT_EQ(onDisk("names"), R"({"customNames":["ANNA","BOB","CY"]})");
+    EXPECT_EQ(onDiskText("names"), R"({"customNames":["ANNA","BOB","CY"]})");
 
     // A result that arrives after the round is complete has no pair to go into.
     root->gotoAndStop(Value("g1"));

@@ -10,7 +10,6 @@
 
 #include "runtime/net/NetSettings.h"
 #include "runtime/net/UrlOpener.h"
-#include "runtime/sound/SoundMixer.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
@@ -23,43 +22,30 @@ public:
             opened.push_back(url);
             return true;
         });
-        rt::SharedObject::setBeforeRenameHook([this](const std::string& temp) {
-            std::string file = std::filesystem::path(temp).filename().string();
-            ++writes[file.substr(0, file.find(".json"))];
-            return true;
-        });
-        rt::SoundMixer::stopAll();
+        countWrites(writes);
+        MenuFixture::SetUp();
     }
     void TearDown() override {
         rt::UrlOpener::set(nullptr);
-        rt::SharedObject::setBeforeRenameHook(nullptr);
-        rt::SoundMixer::stopAll();
         MenuFixture::TearDown();
         for (const auto& d : oldDirs) std::filesystem::remove_all(d);
     }
 
     // Kills the program and starts it again on a copy of the stores as they are on disk now.
     void restartAfterKill() {
-        char tmpl[] = "/tmp/lark-settings-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        std::filesystem::path copy = tmpl;
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            if (entry.path().extension() == ".json") std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+        std::filesystem::path old = dir;
+        makeDataDir();
+        for (const auto& entry : std::filesystem::directory_iterator(old))
+            if (entry.path().extension() == ".json")
+                std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
         // Booting again ends the running program first; whatever that writes goes to the old folder only.
-        oldDirs.push_back(dir);
-        dir = copy;
-        rt::HeadlessPlayer::Config c;
-        c.document = LARK_SOURCE_DIR "/document";
-        c.dataDir = dir.string();
-        player.boot(c);
-        root = std::dynamic_pointer_cast<MainTimeline>(player.root());
-        ASSERT_NE(root, nullptr);
-        waitFor("menu");
+        oldDirs.push_back(old);
+        bootToMenu();
     }
 
     // A key of a store as its file holds it now.
     rt::Value onDiskValue(const std::string& store, const std::string& key) {
-        std::string text = onDisk(store);
+        std::string text = onDiskText(store);
         return text.empty() ? rt::Value() : rt::fromJson(text).get(key);
     }
 

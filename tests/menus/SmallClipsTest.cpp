@@ -79,7 +79,7 @@ TEST_F(SmallClips, TheFavouritesPanelOpensItsStoreWithTwoGroupsOfDefaults) {
     EXPECT_EQ(data.get("s1").toNumber(), 4);
     EXPECT_EQ(data.get("s6").toNumber(), 0);
     EXPECT_EQ(data.get("s7").toNumber(), 0);
-    EXPECT_NE(onDisk("slotss").find("\"s7\":0"), std::string::npos);
+    EXPECT_NE(onDiskText("slotss").find("\"s7\":0"), std::string::npos);
     EXPECT_EQ(panel->getName(rt::Value(9)), "WORD FLOOD");
     EXPECT_EQ(panel->getName(rt::Value(100)), "");
     EXPECT_TRUE(visible("btnFav"));

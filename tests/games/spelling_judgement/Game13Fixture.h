@@ -8,7 +8,6 @@
 
 #include "games/spelling_judgement/game13_572.h"
 #include "runtime/value/Trace.h"
-#include "shared/tween/TweenEngine.h"
 #include "tests/games/spelling_judgement/SpellingFixture.h"
 
 namespace lark::test {
@@ -18,23 +17,9 @@ protected:
     static constexpr int kFrameRate = 40;
     static constexpr double kFrameMs = 1000.0 / kFrameRate;
 
-    void SetUp() override {
-        SpellingFixture::SetUp();
-        stopTweening();
-    }
     void TearDown() override {
         rt::setTraceSink(nullptr);
-        stopTweening();
         SpellingFixture::TearDown();
-    }
-    // The tweening engine outlives a player: a new boot drops its frame listener, but not its record of
-    // running, so an engine left running by an earlier test would never tick again. Emptied and given two
-    // passes (one cuts the removed tweens, the next finds the list empty), it stops and starts afresh.
-    static void stopTweening() {
-        TweenEngine::removeAllTweens();
-        rt::Event pass(rt::Event::ENTER_FRAME);
-        TweenEngine::onEnterFrame(pass);
-        TweenEngine::onEnterFrame(pass);
     }
 
     // Straight from the menu to game 13's frame (the help screen is the play-through test's business).

@@ -16,29 +16,8 @@ namespace lark::test {
 
 class Game58Fixture : public SpellingFixture {
 protected:
-    void SetUp() override {
-        SpellingFixture::SetUp();
-        stopTweening();
-    }
-    void TearDown() override {
-        stopTweening();
-        SpellingFixture::TearDown();
-    }
-    // The tweening engine outlives a player: a new boot drops its frame listener but not its record of
-    // running, so an engine left running by an earlier boot would never tick again. Emptied and given two
-    // passes (one cuts the removed tweens, the next finds the list empty), it stops and starts afresh.
-    static void stopTweening() {
-        TweenEngine::removeAllTweens();
-        rt::Event pass(rt::Event::ENTER_FRAME);
-        TweenEngine::onEnterFrame(pass);
-        TweenEngine::onEnterFrame(pass);
-    }
-
     // Ends this run of the program, so that a test can boot it again (with the stores as they are on disk).
-    void restart() {
-        player.shutdown();
-        stopTweening();
-    }
+    void restart() { player.shutdown(); }
     // Boots to the menu and enters game 58's frame straight (the help screen is the road test's business).
     void enter(const std::map<std::string, std::string>& stores = {}) {
         bootToMenu(stores);
@@ -101,10 +80,7 @@ protected:
         return rt::SharedObject::getLocal("spellingfast")->data()->get(key);
     }
     // The store "spellingfast" as its file holds it ("" when there is no file).
-    std::string savedOnDisk() {
-        std::ifstream in(dir / "spellingfast.json");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string savedOnDisk() const { return onDiskText("spellingfast"); }
     static std::string savedGame(double level, double score) {
         return "{\"lastlevel\":" + rt::numberToString(level) + ",\"lastscore\":" + rt::numberToString(score) + "}";
     }
