@@ -380,16 +380,17 @@ sym("Heart_color", 4, [hit(64, 64)]
 
 # ---- Challenge rows and news rows ------------------------------------------------------------------------------
 look("lk_HomeWorkBc", [box(0, 0, 165, 125, PANEL, r=14, stroke=LINE, sw=2),
-                       box(0, 0, 165, 125, "#eef7f0", r=14, stroke=GRN, sw=3) + box(6, 50, 112, 34, GRN, r=10)
+                       box(0, 0, 165, 125, "#eef7f0", r=14, stroke=GRN, sw=3) + box(6, 64, 96, 32, GRN, r=10)
                        + disc(140, 66, 14, GRN) + tick(140, 66, 16, WHITE, 3)])
 still("lk_BtnGo", box(0, 0, 52, 40, ACC, r=8), [centred_text(None, 0, 0, 52, 40, 18, WHITE, "GO")])
 still("lk_BtnRemove", disc(20, 20, 20, WHITE, a=0) + disc(20, 20, 13, "#ebe5d3") + cross(20, 20, 16, MUTED, 2.5))
 sym("HomeWork", 1, [
     place("bc", "lk_HomeWorkBc"),
-    tfield("tf_id", 12, 8, 80, 16, MUTED, "#1", align="left"),
-    tfield("tf_game", 12, 30, 145, 16, INK, align="left"),
-    tfield("tf_points", 12, 52, 100, 24, ACC, align="left"),
-    tfield("tf_reward", 12, 90, 92, 14, MUTED, bold=False, align="left"),
+    tfield("tf_id", 12, 4, 80, 16, MUTED, "#1", align="left"),
+    # Titles such as "SPELLING GAPS - EASY" take two lines.
+    tfield("tf_game", 12, 22, 148, 16, INK, align="left", h=42, multiline=True, wordWrap=True),
+    tfield("tf_points", 12, 64, 90, 24, ACC, align="left"),
+    tfield("tf_reward", 12, 100, 92, 14, MUTED, bold=False, align="left"),
     place("btnGo", "lk_BtnGo", x=105, y=77, buttonMode=True, mouseChildren=False),
     place("btnRemove", "lk_BtnRemove", x=123, y=2, buttonMode=True, mouseChildren=False),
 ])
