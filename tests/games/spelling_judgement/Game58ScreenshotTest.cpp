@@ -2,10 +2,9 @@
 // level-failed panels, the word review and the result screen. The pictures go to a temporary folder (or to
 // $LARK_SCREENSHOT_DIR, to look at them); each must be a full stage with the game's art on it.
 #include <set>
-#include <sstream>
 
-#include "runtime/net/ImageDecode.h"
 #include "tests/games/spelling_judgement/Game58Fixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace lark::test {
 namespace {
@@ -16,14 +15,7 @@ protected:
     // given colour (a panel, a button) covering at least `share` of it.
     void shoot(const std::string& file, std::uint32_t colour, double share) {
         player.frames(1);
-        auto path = dir / file;
-        player.screenshot(path.string());
-        if (const char* keep = std::getenv("LARK_SCREENSHOT_DIR")) player.screenshot(std::string(keep) + "/" + file);
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in.good()) << path;
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        auto image = rt::ImageDecode::decode(bytes.str());
+        auto image = shootAndDecode(player, dir, file);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->width, 400);
         EXPECT_EQ(image->height, 700);

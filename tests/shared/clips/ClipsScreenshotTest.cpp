@@ -2,19 +2,16 @@
 // written to a temporary folder (or to $LARK_SCREENSHOT_DIR, to look at them) and must show the boards.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
-#include "runtime/net/ImageDecode.h"
 #include "runtime/player/HeadlessPlayer.h"
 #include "runtime/timeline/MovieClip.h"
+#include "tests/support/Screenshot.h"
 
 namespace lark::test {
 namespace {
@@ -89,14 +86,7 @@ protected:
     // Writes the picture and checks that it shows something: many colours, most pixels off the background.
     void shoot(const std::string& file) {
         player.frames(1);
-        auto path = dir / file;
-        player.screenshot(path.string());
-        if (const char* keep = std::getenv("LARK_SCREENSHOT_DIR")) player.screenshot(std::string(keep) + "/" + file);
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in.good()) << path;
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        auto image = rt::ImageDecode::decode(bytes.str());
+        auto image = shootAndDecode(player, dir, file);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->width, 400);
         EXPECT_EQ(image->height, 700);

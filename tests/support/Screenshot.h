@@ -1,0 +1,33 @@
+// Writes the player's stage to `folder/file` (and to $LARK_SCREENSHOT_DIR when set, to look at by hand), reads
+// the file back and decodes it: what the screenshot tests check their pictures on. Null, with a test failure,
+// when the file cannot be read or decoded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "runtime/net/ImageDecode.h"
+#include "runtime/player/HeadlessPlayer.h"
+
+namespace lark::test {
+
+inline std::shared_ptr<rt::BitmapData> shootAndDecode(rt::HeadlessPlayer& player, const std::filesystem::path& folder,
+                                                      const std::string& file) {
+    const auto path = folder / file;
+    player.screenshot(path.string());
+    if (const char* keep = std::getenv("LARK_SCREENSHOT_DIR")) player.screenshot(std::string(keep) + "/" + file);
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto image = in.good() ? rt::ImageDecode::decode(bytes.str()) : nullptr;
+    EXPECT_NE(image, nullptr) << path;
+    return image;
+}
+
+}  // namespace lark::test
