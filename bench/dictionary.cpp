@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/value/Strings.h"
 #include "shared/dictionary/Dictionary.h"
 
 namespace {
@@ -19,22 +20,13 @@ bool bySearch(const WordList& list, const std::string& probe) {
     return list.text().find("," + probe + ",") != std::string::npos;
 }
 
-std::vector<std::string> pieces(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(sep, start)) != std::string::npos; start = at + 1)
-        out.push_back(text.substr(start, at - start));
-    out.push_back(text.substr(start));
-    return out;
-}
-
 // 10,000 probes from both lists: words as they stand, words changed into near misses, upper-case forms,
 // and the awkward ones (empty, separators, several tokens, the lists' first and last entries).
 std::vector<std::string> makeProbes() {
     std::vector<std::string> words1;
-    for (const auto& token : pieces(Dictionary::words1()->text(), ' '))
+    for (const auto& token : rt::str::split(Dictionary::words1()->text(), " "))
         if (token.size() > 2) words1.push_back(token.substr(1, token.size() - 2));
-    std::vector<std::string> words2 = pieces(Dictionary::words2()->text(), ',');
+    std::vector<std::string> words2 = rt::str::split(Dictionary::words2()->text(), ",");
     std::vector<std::string> probes = {"", ",", " ", ", ,", "aa, ,aah", "2", "zzz", "a", "aa", "true",
                                        "false", "FALSE", "abbey's", "zyzzyvas", "2,1080", "zz,zzt"};
     std::mt19937 gen(20240521);

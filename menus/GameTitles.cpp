@@ -1,6 +1,7 @@
 #include "menus/GameTitles.h"
 
 #include <array>
+#include <cmath>
 
 namespace lark {
 
@@ -69,6 +70,10 @@ std::string titleIn(GameTitles::Set set, int n) {
 }
 
 }  // namespace
+
+bool GameTitles::isGame(double n) {
+    return n >= 1 && n <= 123 && n == std::floor(n) && covers(Set::Full, static_cast<int>(n));
+}
 
 const std::string& GameTitles::title(int game) {
     static const std::string none;

@@ -18,6 +18,8 @@ public:
     static std::string getName(const rt::Value& n, Set set = Set::Full);
     // The full title of a game number 1..99 or 101..123; "" for any other number.
     static const std::string& title(int game);
+    // Whether `n` is a game number: a whole number 1..99 or 101..123.
+    static bool isGame(double n);
 };
 
 }  // namespace lark

@@ -10,13 +10,6 @@ namespace lark {
 
 RT_SYMBOL(mcSlots_118);
 
-namespace {
-
-// A slot may only ever hold a number that has a game frame; anything else (a total such as 100, a value
-// from a damaged store) would send the root to a frame that does not exist.
-bool isGame(double n) { return n == std::floor(n) && ((n >= 1 && n <= 99) || (n >= 101 && n <= 123)); }
-
-}  // namespace
 
 mcSlots_118::mcSlots_118() {
     expose("allowSave", allowSave);
@@ -77,13 +70,15 @@ void mcSlots_118::saveMe(rt::MouseEvent& e) {
     bool playMode = info && info->currentFrame() == 3;
     if (playMode || !allowSave) {
         // A launcher: an empty slot does nothing.
-        if (game != 0 && isGame(game)) RootLink::call(*this, "playFromSaved", {rt::Value(game)});
+        if (game != 0 && GameTitles::isGame(game)) RootLink::call(*this, "playFromSaved", {rt::Value(game)});
         return;
     }
     double current = NAN;
     if (auto root = RootLink::root(*this)) current = root->get("gameMode").toNumber();
     // Only a game can be kept; the result screen always has one, so this guards stray states only.
-    if (!isGame(current) || !slots) return;
+    // A slot only ever holds a game number: a total such as 100, or a value from a damaged store, would send
+    // the root to a frame that does not exist.
+    if (!GameTitles::isGame(current) || !slots) return;
     slots->dataValue().set("s" + slot->get("num").toString(), rt::Value(current));
     slot->set("gameMode", rt::Value(current));
     if (auto text = slot->child<rt::TextField>("tf")) {

@@ -11,6 +11,7 @@
 #include "runtime/value/Array.h"
 #include "runtime/value/Math.h"
 #include "shared/clips/HomeWork.h"
+#include "shared/stageclips/ClipAccess.h"
 #include "shell/MainTimeline.h"
 
 namespace lark {
@@ -25,14 +26,6 @@ constexpr double kRowStep = 135;
 constexpr std::uint32_t kFinishedTarget = 0xFFFFFF;
 const char* const kStore = "CHALLENGES_finalss";
 const char* const kListPath = "/settings/larkspoon/challenges.txt";
-
-void show(const rt::DisplayObjectPtr& d, bool v) {
-    if (d) d->setVisible(v);
-}
-
-void setText(const rt::TextFieldPtr& tf, const std::string& s) {
-    if (tf) tf->setText(s);
-}
 
 // A stored page that is not a non-negative multiple of eight (an edited or damaged store) starts at the top.
 double pageFrom(const rt::Value& v) {
@@ -81,9 +74,9 @@ void homewor_mcHomework_80::frame1() {
     sopic = rt::SharedObject::getLocal(kStore);
     stop();
     challenges = ChallengeRecords::builtIn();
-    show(getChildByName("btnNext"), false);
-    show(getChildByName("btnPrev"), false);
-    show(getChildByName("btnHelpSubmit"), false);
+    showIf(getChildByName("btnNext"), false);
+    showIf(getChildByName("btnPrev"), false);
+    showIf(getChildByName("btnHelpSubmit"), false);
 
     rt::Value data = sopic->dataValue();
     if (data.get("challenges").isNullish()) {
@@ -133,7 +126,7 @@ void homewor_mcHomework_80::frame1() {
                        ? shellRoot->sopic_complete->dataValue().get("score").toNumber()
                        : 0;
     if (std::isnan(total)) total = 0;
-    setText(child<rt::TextField>("tf_score"), rt::numberToString(total));
+    setTextIf(child<rt::TextField>("tf_score"), rt::numberToString(total));
     overall = total;
     if (auto tick = child<rt::MovieClip>("btnTick")) tick->gotoAndStop(rt::Value(2));
     checkTotal();
@@ -184,7 +177,7 @@ void homewor_mcHomework_80::setInfo() {
     auto shellRoot = shell();
     if (!shellRoot || shellRoot->currentLabel() != "menu" || !sopic) return;
     auto next = getChildByName("btnNext");
-    show(getChildByName("btnPrev"), currentPage != 0);
+    showIf(getChildByName("btnPrev"), currentPage != 0);
 
     std::vector<std::string> list = ChallengeRecords::pieces(sopic->dataValue().get("challenges").toString());
     const double n = static_cast<double>(list.size());
@@ -192,30 +185,30 @@ void homewor_mcHomework_80::setInfo() {
         next->setVisible(true);
         next->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &homewor_mcHomework_80::setNext);
     }
-    setText(child<rt::TextField>("tf_total"), rt::numberToString(n) + " CHALLENGES");
+    setTextIf(child<rt::TextField>("tf_total"), rt::numberToString(n) + " CHALLENGES");
 
     auto holder = child<rt::DisplayObjectContainer>("holder");
     rt::Value finished = shellRoot->completeChallenges;
     auto done = finished.isArray() ? finished.asArray() : nullptr;
     for (double i = currentPage; i < currentPage + kPerPage; ++i) {
         if (i >= n) {
-            show(next, false);
+            showIf(next, false);
             continue;
         }
         // A piece that is not a challenge record (an empty one, or one left by an older list) shows nothing.
         auto record = ChallengeRecords::parse(list[static_cast<std::size_t>(i)]);
         if (!record) continue;
         auto row = std::make_shared<HomeWork>();
-        setText(row->tf_id(), "#" + record->id);
-        setText(row->tf_game(), getName(rt::Value(record->gameNumber)));
-        setText(row->tf_points(), record->target);
-        setText(row->tf_reward(), "REWARD: " + record->reward);
+        setTextIf(row->tf_id(), "#" + record->id);
+        setTextIf(row->tf_game(), getName(rt::Value(record->gameNumber)));
+        setTextIf(row->tf_points(), record->target);
+        setTextIf(row->tf_reward(), "REWARD: " + record->reward);
         row->set("reward", rt::Value(record->rewardNumber));
         row->set("id", rt::Value(record->id));
         row->set("gameMode", rt::Value(record->game));
         if (auto bc = row->bc()) bc->gotoAndStop(rt::Value(1));
         // The remove button belongs to the row's artwork and has no use in this list.
-        show(row->btnRemove(), false);
+        showIf(row->btnRemove(), false);
         // Finished ids may be stored as numbers or as numeric texts: both name the same challenge.
         bool isFinished = false;
         if (done)
@@ -239,7 +232,7 @@ void homewor_mcHomework_80::setInfo() {
             posY += kRowStep;
         }
     }
-    if (n <= kPerPage) show(next, false);
+    if (n <= kPerPage) showIf(next, false);
 }
 
 void homewor_mcHomework_80::clearRows() {
@@ -255,9 +248,9 @@ void homewor_mcHomework_80::setNext(rt::Event*) {
     }
     clearRows();
     setInfo();
-    show(getChildByName("btnPrev"), true);
+    showIf(getChildByName("btnPrev"), true);
     double count = arr_challenges.isArray() ? arr_challenges.asArray()->length() : 0;
-    if (currentPage + kPerPage >= count) show(getChildByName("btnNext"), false);
+    if (currentPage + kPerPage >= count) showIf(getChildByName("btnNext"), false);
 }
 
 void homewor_mcHomework_80::setPrev(rt::Event*) {
@@ -269,8 +262,8 @@ void homewor_mcHomework_80::setPrev(rt::Event*) {
     }
     clearRows();
     setInfo();
-    if (currentPage == 0) show(getChildByName("btnPrev"), false);
-    show(getChildByName("btnNext"), true);
+    if (currentPage == 0) showIf(getChildByName("btnPrev"), false);
+    showIf(getChildByName("btnNext"), true);
 }
 
 void homewor_mcHomework_80::startChallenge(rt::Event* e) {
@@ -309,7 +302,7 @@ void homewor_mcHomework_80::checkTotal() {
             tick->buttonMode = true;
         }
         if (shellRoot->sopic && shellRoot->stored("challengeTick").isNullish()) {
-            show(getChildByName("btnHelpSubmit"), true);
+            showIf(getChildByName("btnHelpSubmit"), true);
             shellRoot->sopic->dataValue().set("challengeTick", rt::Value(1));
             shellRoot->sopic->flush();
         }
@@ -323,7 +316,7 @@ void homewor_mcHomework_80::checkTotal() {
 }
 
 void homewor_mcHomework_80::submitTotal(rt::Event*) {
-    show(getChildByName("btnHelpSubmit"), false);
+    showIf(getChildByName("btnHelpSubmit"), false);
     auto shellRoot = shell();
     if (!shellRoot) return;
     shellRoot->gameMode = 200;

@@ -7,6 +7,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/net/URLVariables.h"
 #include "runtime/value/Strings.h"
+#include "shared/stageclips/ClipAccess.h"
 #include "shell/MainTimeline.h"
 
 namespace lark {
@@ -25,10 +26,6 @@ bool noReplay(double game) {
     for (double n : {109.0, 106.0, 107.0, 94.0, 78.0, 100.0})
         if (game == n) return true;
     return false;
-}
-
-void setText(const rt::TextFieldPtr& tf, const std::string& text) {
-    if (tf) tf->setText(text);
 }
 
 void asButton(const rt::DisplayObjectPtr& d) {
@@ -98,7 +95,7 @@ void leaderboard::frame1() {
     for (int i = 0; i < 27; ++i) {
         auto key = child<rt::MovieClip>("btn" + std::to_string(i + 1));
         if (!key) continue;
-        setText(key->child<rt::TextField>("key"), kKeys[i]);
+        setTextIf(key->child<rt::TextField>("key"), kKeys[i]);
         key->set("letter", Value(kKeys[i]));
         asButton(key);
         key->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::writeChar);
@@ -253,7 +250,7 @@ void leaderboard::handleLoadSuccessful(rt::Event* e) {
     gotoAndStop(Value(2));
 }
 
-void leaderboard::handleLoadError(rt::Event*) { setText(child<rt::TextField>("tf_info"), "CONNECTION FAILED"); }
+void leaderboard::handleLoadError(rt::Event*) { setTextIf(child<rt::TextField>("tf_info"), "CONNECTION FAILED"); }
 
 // ---------------------------------------------------------------- results page
 
@@ -341,9 +338,9 @@ void leaderboard::onResLoad(rt::Event*) {
         holder->addChild(row);
         row->setY(spacerY);
         const std::string rank = rt::numberToString(counter) + ".";
-        setText(row->child<rt::TextField>("tf_id"), counter < 10 ? "0" + rank : rank);
-        setText(row->child<rt::TextField>("tf_nick"), rt::str::toUpperCase(nick.toString()));
-        setText(row->child<rt::TextField>("tf_score"), score.toString());
+        setTextIf(row->child<rt::TextField>("tf_id"), counter < 10 ? "0" + rank : rank);
+        setTextIf(row->child<rt::TextField>("tf_nick"), rt::str::toUpperCase(nick.toString()));
+        setTextIf(row->child<rt::TextField>("tf_score"), score.toString());
         spacerY += row->height();
         entries.push_back(row);
         counter += 1;

@@ -8,6 +8,7 @@
 #include "runtime/sound/SoundTransform.h"
 #include "shared/sounds/Ding.h"
 #include "shared/sounds/endSound.h"
+#include "shared/stageclips/ClipAccess.h"
 #include "shell/MainTimeline.h"
 
 namespace lark {
@@ -56,10 +57,6 @@ std::string gameLabel(double game) { return "g" + rt::numberToString(game); }
 
 void press(const rt::DisplayObjectPtr& target, MainTimeline* root, void (MainTimeline::*handler)(rt::Event*)) {
     if (target) target->addEventListener(rt::MouseEvent::MOUSE_DOWN, root, handler);
-}
-
-void showIf(const rt::DisplayObjectPtr& d, bool v) {
-    if (d) d->setVisible(v);
 }
 
 void makeButton(const rt::MovieClipPtr& b) {

@@ -9,6 +9,7 @@
 #include "shared/sounds/Ding.h"
 #include "shared/sounds/clickSound.h"
 #include "shared/sounds/wrong.h"
+#include "shared/stageclips/ClipAccess.h"
 #include "shell/MainTimeline.h"
 
 namespace lark {
@@ -25,14 +26,6 @@ constexpr double kLifePoints = 250;
 constexpr int kHearts = 5;
 
 std::string text(double n) { return rt::numberToString(n); }
-
-void setText(const rt::TextFieldPtr& f, const std::string& s) {
-    if (f) f->setText(s);
-}
-
-void show(const rt::DisplayObjectPtr& o, bool v) {
-    if (o) o->setVisible(v);
-}
 
 rt::MovieClipPtr childClip(const rt::MovieClipPtr& parent, const std::string& name) {
     return parent ? parent->child<rt::MovieClip>(name) : nullptr;
@@ -111,11 +104,11 @@ rt::MovieClipPtr game12_549::heart(int n) const {
 }
 
 void game12_549::setLabel(const std::string& label) {
-    if (btnCheck) setText(btnCheck->child<rt::TextField>("tf_info"), label);
+    if (btnCheck) setTextIf(btnCheck->child<rt::TextField>("tf_info"), label);
 }
 
 void game12_549::showScore() {
-    if (auto r = mainRoot()) setText(tf_score, text(r->score));
+    if (auto r = mainRoot()) setTextIf(tf_score, text(r->score));
 }
 
 void game12_549::playSound(const rt::Value& sound, double volume) {
@@ -137,17 +130,17 @@ void game12_549::frame1() {
     checkNum = 1;
     tmLimit = std::make_shared<rt::Timer>(1000, static_cast<int>(limit));
     mistake = false;
-    setText(tf_round, (r ? r->round.toString() : std::string("1")) + "/" + text(kRounds));
-    setText(tf_limit, text(limit));
+    setTextIf(tf_round, (r ? r->round.toString() : std::string("1")) + "/" + text(kRounds));
+    setTextIf(tf_limit, text(limit));
     showScore();
-    if (rootLives > kHearts) setText(tf_extralives, "+" + text(rootLives - kHearts));
+    if (rootLives > kHearts) setTextIf(tf_extralives, "+" + text(rootLives - kHearts));
     if (r && r->getRelax()) {
         limit = 0;
-        show(mcLives, false);
-        show(tf_limit, false);
+        showIf(mcLives, false);
+        showIf(tf_limit, false);
     }
     if (rootLives == 1) sendTo(heart(0), 2);
-    if (!(rootLives - kHearts > 0)) setText(tf_extralives, "");
+    if (!(rootLives - kHearts > 0)) setTextIf(tf_extralives, "");
     if (btnCheck) {
         btnCheck->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &game12_549::goCheck);
         makeButton(btnCheck, true);
@@ -170,8 +163,8 @@ void game12_549::initGame() {
     // Heart K stands for life K + 1; heart 0 keeps the look the set-up gave it.
     for (int k = 1; k < kHearts; ++k) {
         auto h = heart(k);
-        show(h, false);
-        if (k < rootLives) show(h, true);
+        showIf(h, false);
+        if (k < rootLives) showIf(h, true);
     }
     for (int i = 1; i <= 4; ++i) {
         auto b = wordButton(i);
@@ -179,7 +172,7 @@ void game12_549::initGame() {
         b->setVisible(false);
         b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &game12_549::checkMe);
         makeButton(b, true);
-        show(childClip(b, "bonus"), false);
+        showIf(childClip(b, "bonus"), false);
     }
     setWord4();
     // The words stay hidden while the intro bar on frame 6 runs; it calls startLimit at its end.
@@ -192,14 +185,14 @@ void game12_549::startLimit() {
         tmLimit->start();
     }
     sendTo(info, 1);
-    for (int i = 1; i <= 4; ++i) show(wordButton(i), true);
+    for (int i = 1; i <= 4; ++i) showIf(wordButton(i), true);
 }
 
 void game12_549::countdown4(rt::Event*) {
     auto r = mainRoot();
     if (!r || r->getRelax()) return;
     limit -= 1;
-    setText(tf_limit, text(limit));
+    setTextIf(tf_limit, text(limit));
     if (limit == 0) goCheck(nullptr);
 }
 
@@ -241,14 +234,14 @@ void game12_549::checkRes(rt::Event*) {
     const double correct = b ? b->get("correct").toNumber() : 0;
     const bool right = (ticked && correct == 1) || (!ticked && correct == 0);
     if (right) {
-        show(bonus, true);
+        showIf(bonus, true);
         playSound(rt::Value(std::make_shared<Ding>()), 1);
         r->score += kWordPoints;
         showScore();
     } else {
         playSound(rt::Value(std::make_shared<wrong>()), 0.5);
         mistake = true;
-        show(bonus, true);
+        showIf(bonus, true);
         sendTo(bonus, 2);
     }
     checkNum += 1;
@@ -264,10 +257,10 @@ void game12_549::checkRes(rt::Event*) {
         if (!r->getRelax()) r->lives = rt::Value(r->lives.toNumber() - 1);
         const double left = r->lives.toNumber();
         if (left < kHearts) {
-            show(heart(static_cast<int>(left)), false);
+            showIf(heart(static_cast<int>(left)), false);
             if (left == 1) sendTo(heart(0), 2);
         }
-        if (left >= kHearts) setText(tf_extralives, left - kHearts > 0 ? "+" + text(left - kHearts) : "");
+        if (left >= kHearts) setTextIf(tf_extralives, left - kHearts > 0 ? "+" + text(left - kHearts) : "");
     } else {
         setLabel("ADDING BONUS");
         sendTo(info, 2);
@@ -282,10 +275,10 @@ void game12_549::addBonus(rt::Event*) {
         showScore();
     }
     limit -= 1;
-    setText(tf_limit, text(limit));
+    setTextIf(tf_limit, text(limit));
     if (limit <= 0) {
         enableNext();
-        setText(tf_limit, "0");
+        setTextIf(tf_limit, "0");
         if (tmBonus) {
             tmBonus->removeEventListener(rt::TimerEvent::TIMER, this, &game12_549::addBonus);
             // A timer of no limit would tick on for ever.
@@ -321,7 +314,7 @@ void game12_549::addLivesBonus(rt::Event*) {
     if (!r) return;
     if (!r->getRelax() && r->lives.toNumber() > 0) {
         r->lives = rt::Value(r->lives.toNumber() - 1);
-        show(heart(r->lives.toInt()), false);
+        showIf(heart(r->lives.toInt()), false);
         r->score += kLifePoints;
     }
     showScore();
@@ -362,7 +355,7 @@ void game12_549::goNext(rt::Event*) {
 void game12_549::showCorrect(rt::Event* e) {
     auto b = e ? std::dynamic_pointer_cast<rt::MovieClip>(e->currentTarget) : nullptr;
     if (!b) return;
-    setText(b->child<rt::TextField>("tf_word"), b->get("correctWord").toString());
+    setTextIf(b->child<rt::TextField>("tf_word"), b->get("correctWord").toString());
     sendTo(childClip(b, "bonus"), 3);
 }
 
@@ -422,7 +415,7 @@ void game12_549::setWord4() {
         if (!b) continue;
         b->set("correctWord", rt::Value(right));
         b->set("correct", rt::Value(correct));
-        setText(b->child<rt::TextField>("tf_word"), shown);
+        setTextIf(b->child<rt::TextField>("tf_word"), shown);
     }
 }
 

@@ -123,8 +123,7 @@ bool TweenEngine::addTween(const Value& p_scopes, const Value& p_parameters) {
     if (!st._inited) init();
     Value rTransition;
     if (!resolveTransition(p_obj.get("transition"), rTransition)) return false;
-    restartIfOrphaned();
-    if (!st._engineExists || !st._tween_controller_) startEngine();
+    ensureEngine();
 
     const double rTime = numberOr0(p_obj.get("time"));
     const double rDelay = numberOr0(p_obj.get("delay"));
@@ -273,8 +272,7 @@ bool TweenEngine::addCaller(const Value& p_scopes, const Value& p_parameters) {
     if (!st._inited) init();
     Value rTransition;
     if (!resolveTransition(p_obj.get("transition"), rTransition)) return false;
-    restartIfOrphaned();
-    if (!st._engineExists || !st._tween_controller_) startEngine();
+    ensureEngine();
 
     const double rTime = numberOr0(p_obj.get("time"));
     const double rDelay = numberOr0(p_obj.get("delay"));
@@ -554,11 +552,13 @@ void TweenEngine::registerSpecialPropertySplitter(const std::string& p_name, con
 
 // ---- engine start and stop ----------------------------------------------------------------------
 
-// A new run of the player forgets every enter-frame listener: tweens of the run before can never tick again
-// and belong to a stage that is gone, so they are dropped and the engine starts afresh.
-void TweenEngine::restartIfOrphaned() {
+// Starts the engine when it is stopped. A new run of the player forgets every enter-frame listener: tweens of
+// the run before can never tick again and belong to a stage that is gone, so they are dropped and the engine
+// starts afresh.
+void TweenEngine::ensureEngine() {
     State& st = state();
     if (st._engineExists && st._frameGeneration != rt::EnterFrameRegistry::instance().generation()) stopEngine();
+    if (!st._engineExists || !st._tween_controller_) startEngine();
 }
 
 void TweenEngine::startEngine() {

@@ -40,7 +40,7 @@ public:
     static bool removeTweenByIndex(std::size_t index, bool finalRemoval = false);
 
     static void init();
-    static void restartIfOrphaned();
+    static void ensureEngine();
     // Names are stored as given; lookups lower-case the caller's name, so only lower-case names are reachable.
     static void registerTransition(const std::string& name, const rt::Value& function);
     static void registerSpecialProperty(const std::string& name, const rt::Value& getFunction,

@@ -12,21 +12,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/value/Strings.h"
 #include "shared/dictionary/DataFiles.h"
 
 namespace {
 
 using lark::Dictionary;
 using lark::WordList;
-
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(sep, start)) != std::string::npos; start = at + 1)
-        out.push_back(text.substr(start, at - start));
-    out.push_back(text.substr(start));
-    return out;
-}
 
 bool bySearch(const WordList& list, const std::string& probe) {
     return list.text().find("," + probe + ",") != std::string::npos;
@@ -49,7 +41,7 @@ TEST(WordFiles, Words1TokensOrderAndCharacters) {
     EXPECT_EQ(text.rfind(",aa, ,aah, ,aahed,", 0), 0u);
     EXPECT_TRUE(text.ends_with(",zyzzyva, ,zyzzyvas,"));
 
-    auto tokens = split(text, ' ');
+    auto tokens = rt::str::split(text, " ");
     ASSERT_EQ(tokens.size(), 172730u);
     EXPECT_EQ(tokens[35007], ",");
     EXPECT_EQ(tokens[40806], ",");
@@ -77,7 +69,7 @@ TEST(WordFiles, Words2EntriesMarksAndOrder) {
     EXPECT_EQ(text.rfind("2,1080,&c,10-point,10th,11-point,12-point,", 0), 0u);
     EXPECT_TRUE(text.ends_with(",zz,zzt,zzz"));
 
-    auto entries = split(text, ',');
+    auto entries = rt::str::split(text, ",");
     ASSERT_EQ(entries.size(), 466547u);
     std::map<std::string, int> repeats;
     std::unordered_set<std::string> distinct;
@@ -184,8 +176,8 @@ TEST(Dictionary, SampledProbesAnswerAsTheSubstringTest) {
     const WordList* lists[] = {Dictionary::words1().get(), Dictionary::words1Holders().get(),
                                Dictionary::words2().get()};
     std::vector<std::string> pool;
-    for (const auto& t : split(file("words1.txt"), ' ')) pool.push_back(t.size() > 2 ? t.substr(1, t.size() - 2) : t);
-    for (const auto& e : split(file("words2.txt"), ',')) pool.push_back(e);
+    for (const auto& t : rt::str::split(file("words1.txt"), " ")) pool.push_back(t.size() > 2 ? t.substr(1, t.size() - 2) : t);
+    for (const auto& e : rt::str::split(file("words2.txt"), ",")) pool.push_back(e);
     std::mt19937 gen(7);
     for (int i = 0; i < 500; ++i) {
         std::string p = pool[gen() % pool.size()];
