@@ -9,6 +9,7 @@
 #include "runtime/player/HeadlessPlayer.h"
 #include "runtime/store/SharedObject.h"
 #include "shared/dictionary/Dictionary.h"
+#include "runtime/value/SourceDir.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void runToMenu(benchmark::State& state, bool withDictionaries) {
 
         rt::HeadlessPlayer player;
         rt::HeadlessPlayer::Config c;
-        c.document = LARK_SOURCE_DIR "/document";
+        c.document = rt::sourcePath("/document");
         c.dataDir = tmpl;
         player.boot(c);
         int guard = 0;

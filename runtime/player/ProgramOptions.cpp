@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include "runtime/value/SourceDir.h"
 
 namespace rt {
 
@@ -145,7 +146,7 @@ std::string ProgramOptions::helpText(const std::string& program) {
 }
 
 std::string ProgramOptions::defaultDocument() {
-    return LARK_SOURCE_DIR "/document";
+    return rt::sourcePath("/document");
 }
 
 }  // namespace rt

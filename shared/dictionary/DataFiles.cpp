@@ -3,13 +3,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include "runtime/value/SourceDir.h"
 
 namespace lark {
 
 std::string DataFiles::folder() {
     const char* env = std::getenv("LARKSPOON_DATA_DIR");
     if (env && *env) return env;
-    return LARK_SOURCE_DIR "/data";
+    return rt::sourcePath("/data");
 }
 
 std::string DataFiles::path(const std::string& name) { return folder() + "/" + name; }

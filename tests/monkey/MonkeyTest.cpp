@@ -13,6 +13,7 @@
 
 #include "runtime/player/HeadlessPlayer.h"
 #include "runtime/value/Value.h"
+#include "runtime/value/SourceDir.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_P(Monkey, TwoMinutesOfRandomInputLeaveValidStores) {
     const unsigned seed = GetParam();
     rt::HeadlessPlayer player;
     rt::HeadlessPlayer::Config c;
-    c.document = LARK_SOURCE_DIR "/document";
+    c.document = rt::sourcePath("/document");
     c.dataDir = dir.string();
     c.seed = seed;
     player.boot(c);

@@ -10,6 +10,7 @@
 #include "shared/sounds/SoundRegistry.h"
 #include "shared/sounds/comboSound_lower.h"
 #include "tests/shell/ShellTest.h"
+#include "runtime/value/SourceDir.h"
 
 namespace lark::test {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(SoundClasses, EveryClassIsItsOwnSoundOfTheDocument) {
 // The folder also checks out on file systems that ignore case.
 TEST(SoundClassFiles, NamesDifferInMoreThanCase) {
     std::set<std::string> seen;
-    for (const auto& e : std::filesystem::directory_iterator(LARK_SOURCE_DIR "/shared/sounds")) {
+    for (const auto& e : std::filesystem::directory_iterator(rt::sourcePath("/shared/sounds"))) {
         std::string n = e.path().filename().string();
         std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
         EXPECT_TRUE(seen.insert(n).second) << n;

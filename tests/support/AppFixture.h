@@ -21,6 +21,7 @@
 #include "runtime/timeline/MovieClip.h"
 #include "runtime/value/Value.h"
 #include "shell/MainTimeline.h"
+#include "runtime/value/SourceDir.h"
 
 namespace lark::test {
 
@@ -65,7 +66,7 @@ public:
         if (dir.empty()) makeDataDir();
         for (const auto& [name, json] : stores) writeStore(name, json);
         rt::HeadlessPlayer::Config c;
-        c.document = LARK_SOURCE_DIR "/document";
+        c.document = rt::sourcePath("/document");
         c.dataDir = dir.string();
         player.boot(c);
         root = std::dynamic_pointer_cast<MainTimeline>(player.root());

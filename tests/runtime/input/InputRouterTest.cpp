@@ -11,6 +11,7 @@
 #include "runtime/events/Event.h"
 #include "runtime/input/InputRouter.h"
 #include "runtime/player/HeadlessPlayer.h"
+#include "runtime/value/SourceDir.h"
 
 namespace rt {
 namespace {
@@ -25,7 +26,7 @@ class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HeadlessPlayer::Config c;
-        c.document = LARK_SOURCE_DIR "/tests/runtime/input/input_doc.json";
+        c.document = rt::sourcePath("/tests/runtime/input/input_doc.json");
         player.boot(c);
     }
 

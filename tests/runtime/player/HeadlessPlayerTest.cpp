@@ -12,6 +12,7 @@
 #include "runtime/player/ScriptRunner.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/timeline/Document.h"
+#include "runtime/value/SourceDir.h"
 
 namespace rt {
 namespace {
@@ -20,7 +21,7 @@ class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HeadlessPlayer::Config c;
-        c.document = LARK_SOURCE_DIR "/tests/runtime/player/player_doc.json";
+        c.document = rt::sourcePath("/tests/runtime/player/player_doc.json");
         player.boot(c);
     }
     std::string print(const std::string& path) { return PathResolver::format(player.read(path)); }
@@ -165,7 +166,7 @@ TEST_F(PlayerTest, BadScriptLinesStopTheRunNamingTheLine) {
         SCOPED_TRACE(c.script);
         HeadlessPlayer fresh;
         HeadlessPlayer::Config cfg;
-        cfg.document = LARK_SOURCE_DIR "/tests/runtime/player/player_doc.json";
+        cfg.document = rt::sourcePath("/tests/runtime/player/player_doc.json");
         fresh.boot(cfg);
         std::istringstream script(c.script);
         std::ostringstream out, err;
@@ -187,7 +188,7 @@ TEST(PlayerBoot, ShutdownFlushesStoresIntoTheChosenFolder) {
     {
         HeadlessPlayer player;
         HeadlessPlayer::Config c;
-        c.document = LARK_SOURCE_DIR "/tests/runtime/player/player_doc.json";
+        c.document = rt::sourcePath("/tests/runtime/player/player_doc.json");
         c.dataDir = dir.string();
         player.boot(c);
         SharedObject::getLocal("prefs")->data()->set("level", 4);

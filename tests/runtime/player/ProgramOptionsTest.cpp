@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/player/ProgramOptions.h"
+#include "runtime/value/SourceDir.h"
 
 namespace rt {
 namespace {
@@ -33,7 +34,7 @@ TEST(ProgramOptions, DefaultsWithoutOptions) {
     ProgramOptions o;
     std::string err;
     ASSERT_TRUE(o.parse(std::vector<std::string>{}, err));
-    EXPECT_EQ(o.document, std::string(LARK_SOURCE_DIR) + "/document");
+    EXPECT_EQ(o.document, rt::sourcePath("/document"));
     EXPECT_EQ(o.dataDir, "");
     EXPECT_FALSE(o.seedGiven);
     EXPECT_EQ(o.frames, -1);

@@ -8,6 +8,7 @@
 #include "runtime/timeline/Document.h"
 #include "runtime/timeline/MovieClip.h"
 #include "tests/runtime/render/RenderProbe.h"
+#include "runtime/value/SourceDir.h"
 
 namespace rt {
 namespace {
@@ -19,7 +20,7 @@ using test::RenderProbe;
 class DocumentRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        Document::setCurrent(Document::load(std::string(LARK_SOURCE_DIR) + "/tests/fixtures/render_doc"));
+        Document::setCurrent(Document::load(rt::sourcePath("/tests/fixtures/render_doc")));
         root = std::dynamic_pointer_cast<MovieClip>(SymbolRegistry::instance().create("RenderRoot"));
         ASSERT_TRUE(root);
         probe.stage->addChild(root);

@@ -5,13 +5,14 @@
 #include <fstream>
 
 #include "runtime/timeline/Document.h"
+#include "runtime/value/SourceDir.h"
 
 namespace rt {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string fixtureDoc() { return std::string(LARK_SOURCE_DIR) + "/tests/fixtures/runtime_doc"; }
+std::string fixtureDoc() { return rt::sourcePath("/tests/fixtures/runtime_doc"); }
 
 // The message of the DocumentError `fn` throws, or "" when it throws none.
 template <class F>

@@ -15,10 +15,11 @@
 #include "runtime/timeline/Document.h"
 #include "runtime/timeline/MovieClip.h"
 #include "runtime/value/Trace.h"
+#include "runtime/value/SourceDir.h"
 
 namespace rt::test {
 
-inline std::string fixtureDocPath() { return std::string(LARK_SOURCE_DIR) + "/tests/fixtures/runtime_doc"; }
+inline std::string fixtureDocPath() { return rt::sourcePath("/tests/fixtures/runtime_doc"); }
 
 class Probe : public MovieClip {
 public:

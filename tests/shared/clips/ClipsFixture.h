@@ -11,13 +11,14 @@
 
 #include "runtime/timeline/Document.h"
 #include "runtime/timeline/MovieClip.h"
+#include "runtime/value/SourceDir.h"
 
 namespace lark::test {
 
 class ClipsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!document()) document() = rt::Document::load(LARK_SOURCE_DIR "/document/clips.json");
+        if (!document()) document() = rt::Document::load(rt::sourcePath("/document/clips.json"));
     }
     void SetUp() override { rt::Document::setCurrent(document()); }
     void TearDown() override { rt::Document::setCurrent(nullptr); }

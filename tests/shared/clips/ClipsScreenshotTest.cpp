@@ -12,6 +12,7 @@
 #include "runtime/player/HeadlessPlayer.h"
 #include "runtime/timeline/MovieClip.h"
 #include "tests/support/Screenshot.h"
+#include "runtime/value/SourceDir.h"
 
 namespace lark::test {
 namespace {
@@ -23,7 +24,7 @@ protected:
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         dir = tmpl;
         rt::HeadlessPlayer::Config c;
-        c.document = LARK_SOURCE_DIR "/document";
+        c.document = rt::sourcePath("/document");
         c.dataDir = dir.string();
         player.boot(c);
         // The boards stand alone on the stage, over a plain background.

@@ -18,6 +18,7 @@
 #include "runtime/store/SharedObject.h"
 #include "runtime/timeline/MovieClip.h"
 #include "runtime/value/Array.h"
+#include "runtime/value/SourceDir.h"
 
 namespace lark::test {
 
@@ -47,7 +48,7 @@ protected:
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
         rt::HeadlessPlayer::Config c;
-        c.document = LARK_SOURCE_DIR "/document";
+        c.document = rt::sourcePath("/document");
         c.dataDir = dir.string();
         player.boot(c);
         root = std::dynamic_pointer_cast<rt::MovieClip>(player.root());
