@@ -1,6 +1,6 @@
 #include "menus/GAMESMENU_17.h"
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 #include "runtime/display/TextField.h"
 
 namespace lark {
@@ -79,16 +79,16 @@ void GAMESMENU_17::initButton(double n) { setUpEntry(n, true); }
 void GAMESMENU_17::setUpEntry(double n, bool notes) {
     std::string num = rt::numberToString(n);
     if (auto btn = getChildByName("btn" + num)) {
-        RootLink::pressCallsRoot(*btn, "startGame");
-        RootLink::makeButton(*btn, n);
+        HostLink::pressCallsRoot(*btn, "startGame");
+        HostLink::makeButton(*btn, n);
     }
     if (auto best = child<rt::TextField>("best" + num)) {
-        best->setHtmlText("<font color='#23868E'>YOUR BEST: </font>" + RootLink::storedBest(*this, n));
+        best->setHtmlText("<font color='#23868E'>YOUR BEST: </font>" + HostLink::storedBest(*this, n));
         if (const char* note = modeNote(n); notes && *note) best->setHtmlText(note);
     }
     if (auto res = getChildByName("btnRes" + num)) {
-        RootLink::pressCallsRoot(*res, "showRes");
-        RootLink::makeButton(*res, n);
+        HostLink::pressCallsRoot(*res, "showRes");
+        HostLink::makeButton(*res, n);
     }
 }
 
@@ -96,14 +96,14 @@ void GAMESMENU_17::showNext(rt::MouseEvent&) {
     int p = currentFrame() + 1;
     if (p > totalFrames()) p = 1;
     // The page is recorded before it is shown.
-    RootLink::call(*this, "setPage", {rt::Value(p)});
+    HostLink::call(*this, "setPage", {rt::Value(p)});
     gotoAndStop(rt::Value(p));
 }
 
 void GAMESMENU_17::showPrev(rt::MouseEvent&) {
     int p = currentFrame() - 1;
     if (p == 0) p = totalFrames();
-    RootLink::call(*this, "setPage", {rt::Value(p)});
+    HostLink::call(*this, "setPage", {rt::Value(p)});
     gotoAndStop(rt::Value(p));
 }
 

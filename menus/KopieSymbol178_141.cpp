@@ -1,6 +1,6 @@
 #include "menus/KopieSymbol178_141.h"
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 
 namespace lark {
 
@@ -12,6 +12,6 @@ void KopieSymbol178_141::frame1() {
     addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &KopieSymbol178_141::open);
 }
 
-void KopieSymbol178_141::open(rt::MouseEvent& e) { RootLink::call(*this, "exitApp", {rt::Value(e.target)}); }
+void KopieSymbol178_141::open(rt::MouseEvent& e) { HostLink::call(*this, "exitApp", {rt::Value(e.target)}); }
 
 }  // namespace lark

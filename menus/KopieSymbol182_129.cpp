@@ -1,6 +1,6 @@
 #include "menus/KopieSymbol182_129.h"
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 
 namespace lark {
 
@@ -13,7 +13,7 @@ void KopieSymbol182_129::frame1() {
 }
 
 void KopieSymbol182_129::openHelp(rt::MouseEvent&) {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (root) root->get("mcPrivacy").call("gotoAndStop", {rt::Value("about")});
 }
 

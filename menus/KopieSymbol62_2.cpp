@@ -1,6 +1,6 @@
 #include "menus/KopieSymbol62_2.h"
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 
 namespace lark {
 
@@ -8,6 +8,6 @@ RT_SYMBOL(KopieSymbol62_2);
 
 KopieSymbol62_2::KopieSymbol62_2() { addFrameScript(97, [this] { frame97(); }); }
 
-void KopieSymbol62_2::frame97() { RootLink::call(*this, "gotoAndStop", {rt::Value("menu")}); }
+void KopieSymbol62_2::frame97() { HostLink::call(*this, "gotoAndStop", {rt::Value("menu")}); }
 
 }  // namespace lark

@@ -1,6 +1,6 @@
 #include "menus/Kopiebc_extra_124.h"
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 
 namespace lark {
 
@@ -15,7 +15,7 @@ void Kopiebc_extra_124::frame1() {
 }
 
 void Kopiebc_extra_124::closeMe(rt::MouseEvent&) {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!root) return;
     rt::Value notice = root->get("mcUpdate");
     notice.set("x", rt::Value(3000));

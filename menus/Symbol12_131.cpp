@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 #include "shared/sounds/ComboSound.h"
 #include "shared/sounds/SuccessSound.h"
 #include "shared/sounds/endSound.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr int kLastFrame = 48;
 
 rt::Value rootOf(const rt::DisplayObject& d) {
-    auto r = RootLink::root(d);
+    auto r = HostLink::root(d);
     return r ? rt::Value(r) : rt::Value();
 }
 
@@ -65,7 +65,7 @@ void Symbol12_131::frame2() {
     wire("btnAbout", &Symbol12_131::openAbout);
     if (auto res = getChildByName("btnRes" + rt::numberToString(100))) {
         res->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Symbol12_131::showRes);
-        RootLink::makeButton(*res, 100);
+        HostLink::makeButton(*res, 100);
     }
     wire("btnSettings", &Symbol12_131::settings);
 }
@@ -78,7 +78,7 @@ void Symbol12_131::frame3() {
         auto b = child<rt::MovieClip>(langButton(i.toNumber()));
         if (!b) continue;
         b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Symbol12_131::chooseLang);
-        RootLink::makeButton(*b, i.toNumber());
+        HostLink::makeButton(*b, i.toNumber());
         b->gotoAndStop(rt::Value(1));
     }
     if (auto b = child<rt::MovieClip>(langButton(currentLang))) b->gotoAndStop(rt::Value(2));
@@ -87,7 +87,7 @@ void Symbol12_131::frame3() {
     if (auto b = getChildByName("btnClose3"))
         b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Symbol12_131::closeMe3);
 
-    rt::Value store = RootLink::mainStore(*this);
+    rt::Value store = HostLink::mainStore(*this);
     void (Symbol12_131::*handlers[])(rt::MouseEvent&) = {&Symbol12_131::setPoints, &Symbol12_131::setHow,
                                                          &Symbol12_131::setChal, &Symbol12_131::setScreen,
                                                          &Symbol12_131::setScoring};
@@ -102,7 +102,7 @@ void Symbol12_131::frame3() {
         auto s = child<rt::MovieClip>("s" + std::to_string(n));
         if (!s) continue;
         s->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Symbol12_131::setSound);
-        RootLink::makeButton(*s, n);
+        HostLink::makeButton(*s, n);
         s->gotoAndStop(rt::Value(2));
     }
     if (auto chosen = child<rt::MovieClip>("s" + store.get("goversound").toString()))
@@ -135,7 +135,7 @@ void Symbol12_131::openChall(rt::MouseEvent&) {
 }
 
 void Symbol12_131::openScreens(rt::MouseEvent& e) {
-    RootLink::call(*this, "openImage", {rt::Value(e.target)});
+    HostLink::call(*this, "openImage", {rt::Value(e.target)});
     gotoAndStop(rt::Value(1));
 }
 
@@ -143,7 +143,7 @@ void Symbol12_131::openAbout(rt::MouseEvent&) { gotoAndStop(rt::Value("about"));
 
 void Symbol12_131::showRes(rt::MouseEvent& e) {
     // The root reads the game number (100, the overall total) from the pressed button.
-    RootLink::call(*this, "showRes", {rt::Value(e.target)});
+    HostLink::call(*this, "showRes", {rt::Value(e.target)});
     gotoAndStop(rt::Value(1));
 }
 
@@ -174,7 +174,7 @@ bool Symbol12_131::toggle(const std::string& control, const std::string& key) {
     // The control's own frame is the state, whatever the store says.
     bool turnOn = c->currentFrame() != 1;
     c->gotoAndStop(rt::Value(turnOn ? 1 : 2));
-    RootLink::mainStore(*this).set(key, rt::Value(turnOn ? 1 : 2));
+    HostLink::mainStore(*this).set(key, rt::Value(turnOn ? 1 : 2));
     rootOf(*this).get("sopic").call("flush", {});
     return turnOn;
 }
@@ -197,7 +197,7 @@ void Symbol12_131::setSound(rt::MouseEvent& e) {
         if (auto s = child<rt::MovieClip>("s" + std::to_string(n))) s->gotoAndStop(rt::Value(2));
     pressed->gotoAndStop(rt::Value(1));
     rt::Value num = pressed->get("num");
-    RootLink::mainStore(*this).set("goversound", num);
+    HostLink::mainStore(*this).set("goversound", num);
     // Written out at once: a choice kept only in memory would be lost if the program stopped before the
     // next write of the main store.
     rootOf(*this).get("sopic").call("flush", {});
@@ -207,7 +207,7 @@ void Symbol12_131::setSound(rt::MouseEvent& e) {
     else if (num.looseEquals(rt::Value(2))) preview = std::make_shared<SuccessSound>();
     else if (num.looseEquals(rt::Value(3))) preview = std::make_shared<ComboSound>();
     if (preview)
-        RootLink::call(*this, "playSound", {rt::Value(preview), rt::Value(1), rt::Value(0), rt::Value(0)});
+        HostLink::call(*this, "playSound", {rt::Value(preview), rt::Value(1), rt::Value(0), rt::Value(0)});
 }
 
 }  // namespace lark

@@ -1,6 +1,6 @@
 #include "menus/Symbol178_140.h"
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 #include "runtime/net/NetSettings.h"
 
 namespace lark {
@@ -9,7 +9,7 @@ RT_SYMBOL(Symbol178_140);
 
 std::string Symbol178_140::address() const {
     const auto& links = rt::NetSettings::instance();
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     // Compared as a number, so a stored text "0" also means the developer page.
     if (!root || root->get("amazon").toNumber() == 0) return links.developerPage;
     return links.storeSearchPage;

@@ -1,6 +1,6 @@
 #include "menus/Symbol5_231.h"
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 
 namespace lark {
 
@@ -16,7 +16,7 @@ void Symbol5_231::frame1() {
 void Symbol5_231::showP(rt::MouseEvent&) {
     // The game number is the text of the instance name after its first letter ("25" for `p25`).
     const std::string& n = name();
-    RootLink::call(*this, "showProgress", {rt::Value(n.size() > 1 ? n.substr(1) : std::string())});
+    HostLink::call(*this, "showProgress", {rt::Value(n.size() > 1 ? n.substr(1) : std::string())});
 }
 
 }  // namespace lark

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "menus/GameTitles.h"
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 #include "runtime/display/TextField.h"
 
 namespace lark {
@@ -160,7 +160,7 @@ void btnCategory_62::playGame(rt::MouseEvent& e) {
     double game = n.toNumber();
     // A thumbnail without a game number (an unlabelled frame) leads nowhere.
     if (std::isnan(game)) return;
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!root) return;
     root->set("gameMode", rt::Value(game));
     root->call("gotoAndStop", {rt::Value("howto")});

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 #include "runtime/display/TextField.h"
 #include "runtime/value/Array.h"
 
@@ -67,7 +67,7 @@ void editorInfo_304::closeMessage(rt::MouseEvent&) {
 }
 
 void editorInfo_304::frame2() {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!root) return;
     rt::Value names = root->get("customNames");
     rt::Value scores = root->get("customScores");
@@ -92,7 +92,7 @@ void editorInfo_304::frame2() {
 }
 
 void editorInfo_304::frame4() {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!root) return;
     rt::Value scores = root->get("customScores");
     rank(scores);
@@ -112,7 +112,7 @@ void editorInfo_304::frame4() {
 }
 
 void editorInfo_304::goNext(rt::MouseEvent& e) {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!root) return;
     root->set("relax", rt::Value(0));
     if (root->get("currentLabel").toString() == "howto")
@@ -122,7 +122,7 @@ void editorInfo_304::goNext(rt::MouseEvent& e) {
 }
 
 void editorInfo_304::again(rt::MouseEvent&) {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!root) return;
     root->set("customScores", freshScores(root->get("customNames")));
     root->set("currentPlayer", rt::Value(0));
@@ -130,7 +130,7 @@ void editorInfo_304::again(rt::MouseEvent&) {
 }
 
 void editorInfo_304::exit(rt::MouseEvent&) {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (onMultiFrame(root)) {
         root->call("hideMulti", {rt::Value(nullptr)});
         root->call("gotoAndStop", {rt::Value("menu")});

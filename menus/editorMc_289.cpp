@@ -1,6 +1,6 @@
 #include "menus/editorMc_289.h"
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Strings.h"
 
@@ -58,7 +58,7 @@ void editorMc_289::frame1() {
     setCount(0);
     co = 0;
 
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     rt::Value names = root ? root->get("customNames") : rt::Value();
     for (i = rt::Value(1); i.toNumber() < 27; i = rt::Value(i.toNumber() + 1)) {
         int n = i.toInt();
@@ -120,7 +120,7 @@ void editorMc_289::frame1() {
 void editorMc_289::frame2() { gotoAndStop(rt::Value("editor")); }
 
 void editorMc_289::checkFirstUse() {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!root) return;
     rt::Value store = root->get("sopic");
     rt::Value data = store.isNullish() ? rt::Value() : store.get("data");
@@ -184,14 +184,14 @@ void editorMc_289::showFinalNames() {
     }
     setCount(static_cast<int>(names.size()));
     rt::Value list = rt::Value::newArray(std::move(names));
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!root) return;
     root->set("customNames", list);
     root->call("saveNames", {list});
 }
 
 void editorMc_289::eraseAll(rt::MouseEvent&) {
-    if (auto root = RootLink::root(*this)) {
+    if (auto root = HostLink::root(*this)) {
         root->call("eraseNames", {});
         root->set("customNames", rt::Value::newArray());
         root->set("customScores", rt::Value::newArray());
@@ -217,7 +217,7 @@ void editorMc_289::playMe(rt::MouseEvent&) {
             duplicates = true;
         }
     }
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!root) return;
     rt::Value names = root->get("customNames");
     int count = names.isArray() ? names.get("length").toInt() : 0;
@@ -251,7 +251,7 @@ void editorMc_289::closeInfo(rt::Event*) {
 }
 
 void editorMc_289::closeMe(rt::MouseEvent&) {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!root) return;
     bool betweenTurns = root->get("currentLabel").toString() == "multi";
     root->call("hideMulti", {rt::Value(nullptr)});

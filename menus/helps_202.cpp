@@ -1,6 +1,6 @@
 #include "menus/helps_202.h"
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 #include "runtime/display/TextField.h"
 
 namespace lark {
@@ -51,20 +51,20 @@ void helps_202::wireVariants(int first, int last, const std::string& playPrefix,
         std::string num = std::to_string(n);
         if (auto play = getChildByName(playPrefix + num)) {
             play->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &helps_202::initMode);
-            RootLink::makeButton(*play, n);
+            HostLink::makeButton(*play, n);
         }
         if (auto best = child<rt::TextField>("best" + num))
-            best->setText((bestLabel ? "YOUR BEST: " : "") + RootLink::storedBest(*this, n));
+            best->setText((bestLabel ? "YOUR BEST: " : "") + HostLink::storedBest(*this, n));
         if (auto res = getChildByName("btnRes" + num)) {
-            RootLink::pressCallsRoot(*res, "showRes");
-            RootLink::makeButton(*res, n);
+            HostLink::pressCallsRoot(*res, "showRes");
+            HostLink::makeButton(*res, n);
         }
     }
 }
 
 void helps_202::initMode(rt::MouseEvent& e) {
     auto pressed = std::dynamic_pointer_cast<rt::DisplayObject>(e.target);
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     if (!pressed || !root) return;
     root->set("gameMode", rt::Value(pressed->get("num").toNumber()));
     root->call("finalStart", {rt::Value(pressed)});
@@ -72,11 +72,11 @@ void helps_202::initMode(rt::MouseEvent& e) {
 
 void helps_202::initColorSwitch(bool withStart) {
     if (withStart) {
-        if (auto start = getChildByName("btnStart")) RootLink::pressCallsRoot(*start, "finalStart");
+        if (auto start = getChildByName("btnStart")) HostLink::pressCallsRoot(*start, "finalStart");
     }
     auto sw = child<rt::MovieClip>("btnColor");
     if (!sw) return;
-    rt::Value stored = RootLink::mainStore(*this).get("colorblind");
+    rt::Value stored = HostLink::mainStore(*this).get("colorblind");
     if (stored.looseEquals(rt::Value(2))) sw->gotoAndStop(rt::Value(2));
     else if (stored.looseEquals(rt::Value(1))) sw->gotoAndStop(rt::Value(1));
     sw->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &helps_202::setColor);
@@ -84,7 +84,7 @@ void helps_202::initColorSwitch(bool withStart) {
 }
 
 void helps_202::setColor(rt::MouseEvent&) {
-    rt::Value store = RootLink::mainStore(*this);
+    rt::Value store = HostLink::mainStore(*this);
     auto sw = child<rt::MovieClip>("btnColor");
     rt::Value stored = store.get("colorblind");
     if (stored.looseEquals(rt::Value(2))) {
@@ -95,7 +95,7 @@ void helps_202::setColor(rt::MouseEvent&) {
         if (sw) sw->gotoAndStop(rt::Value(2));
     }
     // Written out at once, so the choice survives a program that stops before the next write.
-    if (auto root = RootLink::root(*this)) root->get("sopic").call("flush", {});
+    if (auto root = HostLink::root(*this)) root->get("sopic").call("flush", {});
 }
 
 }  // namespace lark

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 
 namespace lark {
 
@@ -31,7 +31,7 @@ lang_Symbol2_284::lang_Symbol2_284() {
 }
 
 rt::Value lang_Symbol2_284::languageStore() const {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     return root ? root->get("myLang") : rt::Value();
 }
 
@@ -49,7 +49,7 @@ void lang_Symbol2_284::frame2() {
         auto b = child<rt::MovieClip>(button(i.toNumber()));
         if (!b) continue;
         b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &lang_Symbol2_284::chooseLang);
-        RootLink::makeButton(*b, i.toNumber());
+        HostLink::makeButton(*b, i.toNumber());
         b->gotoAndStop(rt::Value(1));
     }
     if (auto b = child<rt::MovieClip>(button(currentLang))) b->gotoAndStop(rt::Value(2));

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 
 namespace lark {
 
@@ -42,14 +42,14 @@ void mcScreensDone_104::frame1() {
     // The menu frame may have asked for the remembered screen before this set-up ran (a gallery made anew
     // on returning from a game); that screen wins over the first one. A closed gallery stays out of sight,
     // also over the splash, where the menu frame has not hidden it yet.
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     double opened = root ? root->get("screensOpened").toNumber() : 0;
     if (opened > 0) setScreens();
     else setVisible(false);
 }
 
 void mcScreensDone_104::setScreens() {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     double n = root ? root->get("screensOpened").toNumber() : 1;
     // A number outside the ring (never stored, but the field is public) shows the first screen.
     curr = (n >= 1 && n <= kScreens && n == std::floor(n)) ? n : 1;
@@ -70,7 +70,7 @@ void mcScreensDone_104::showNext(rt::MouseEvent&) {
     curr += 1;
     if (curr >= totalDone.toNumber()) curr = 1;
     checkRes();
-    if (auto root = RootLink::root(*this)) root->set("screensOpened", rt::Value(curr));
+    if (auto root = HostLink::root(*this)) root->set("screensOpened", rt::Value(curr));
     show();
 }
 
@@ -78,7 +78,7 @@ void mcScreensDone_104::showPrev(rt::MouseEvent&) {
     curr -= 1;
     if (curr <= 0) curr = totalDone.toNumber() - 1;
     checkRes();
-    if (auto root = RootLink::root(*this)) root->set("screensOpened", rt::Value(curr));
+    if (auto root = HostLink::root(*this)) root->set("screensOpened", rt::Value(curr));
     show();
 }
 
@@ -87,7 +87,7 @@ void mcScreensDone_104::chooseScreen(rt::MouseEvent&) {
     if (!screens) return;
     std::string label = screens->currentFrameLabel();
     if (label.size() < 2) return;
-    RootLink::call(*this, "startScreen", {rt::Value(label.substr(1))});
+    HostLink::call(*this, "startScreen", {rt::Value(label.substr(1))});
 }
 
 void mcScreensDone_104::showRes(rt::MouseEvent&) {}
@@ -104,7 +104,7 @@ void mcScreensDone_104::closeMe(rt::MouseEvent&) {
 }
 
 void mcScreensDone_104::realClose(rt::TimerEvent&) {
-    if (auto root = RootLink::root(*this)) root->set("screensOpened", rt::Value(0));
+    if (auto root = HostLink::root(*this)) root->set("screensOpened", rt::Value(0));
     setVisible(false);
 }
 

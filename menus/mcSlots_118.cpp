@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "menus/GameTitles.h"
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 #include "runtime/display/TextField.h"
 
 namespace lark {
@@ -70,11 +70,11 @@ void mcSlots_118::saveMe(rt::MouseEvent& e) {
     bool playMode = info && info->currentFrame() == 3;
     if (playMode || !allowSave) {
         // A launcher: an empty slot does nothing.
-        if (game != 0 && GameTitles::isGame(game)) RootLink::call(*this, "playFromSaved", {rt::Value(game)});
+        if (game != 0 && GameTitles::isGame(game)) HostLink::call(*this, "playFromSaved", {rt::Value(game)});
         return;
     }
     double current = NAN;
-    if (auto root = RootLink::root(*this)) current = root->get("gameMode").toNumber();
+    if (auto root = HostLink::root(*this)) current = root->get("gameMode").toNumber();
     // Only a game can be kept; the result screen always has one, so this guards stray states only.
     // A slot only ever holds a game number: a total such as 100, or a value from a damaged store, would send
     // the root to a frame that does not exist.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 #include "online/ServiceReply.h"
 #include "runtime/display/TextField.h"
 #include "runtime/net/URLVariables.h"
@@ -80,7 +80,7 @@ leaderboard::leaderboard() {
 }
 
 std::shared_ptr<MainTimeline> leaderboard::shell() const {
-    return std::dynamic_pointer_cast<MainTimeline>(RootLink::root(*this));
+    return std::dynamic_pointer_cast<MainTimeline>(HostLink::root(*this));
 }
 
 std::string leaderboard::cutNick(const std::string& nick) {
@@ -108,7 +108,7 @@ void leaderboard::frame1() {
     for (const char* name : {"btnClose2", "btnClose3"}) {
         if (auto close = getChildByName(name)) {
             asButton(close);
-            RootLink::pressCallsRoot(*close, "closeLeaderboard");
+            HostLink::pressCallsRoot(*close, "closeLeaderboard");
         }
     }
     if (auto send = getChildByName("btnSubmit")) {
@@ -137,7 +137,7 @@ void leaderboard::frame1() {
         const double game = root ? root->gameMode : NAN;
         if (!noReplay(game) && root && root->currentLabel() == "over") {
             asButton(again);
-            RootLink::pressCallsRoot(*again, "again");
+            HostLink::pressCallsRoot(*again, "again");
         } else {
             again->setAlpha(0.5);
         }
@@ -257,7 +257,7 @@ void leaderboard::handleLoadError(rt::Event*) { setTextIf(child<rt::TextField>("
 void leaderboard::frame2() {
     if (auto close = getChildByName("btnClose")) {
         asButton(close);
-        RootLink::pressCallsRoot(*close, "closeLeaderboard");
+        HostLink::pressCallsRoot(*close, "closeLeaderboard");
     }
     if (myLoaderRes) myLoaderRes->close();
     myLoaderRes = rt::make<rt::URLLoader>();

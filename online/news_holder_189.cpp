@@ -1,7 +1,7 @@
 #include "online/news_holder_189.h"
 
 #include "menus/GameTitles.h"
-#include "menus/RootLink.h"
+#include "shared/widgets/HostLink.h"
 #include "online/ServiceReply.h"
 #include "runtime/display/TextField.h"
 #include "runtime/value/Math.h"
@@ -84,7 +84,7 @@ void news_holder_189::frame2() {
 }
 
 bool news_holder_189::showing() const {
-    auto root = RootLink::root(*this);
+    auto root = HostLink::root(*this);
     return root && root->get("news").as<rt::DisplayObject>().get() == this && currentFrame() == 2;
 }
 
@@ -162,7 +162,7 @@ void news_holder_189::playGame(rt::Event* e) {
     if (!pressed) return;
     const int game = ServiceReply::gameNumber(pressed->get("num"));
     if (!game) return;
-    if (auto root = RootLink::root(*this)) root->call("gotoAndStop", {Value("g" + std::to_string(game))});
+    if (auto root = HostLink::root(*this)) root->call("gotoAndStop", {Value("g" + std::to_string(game))});
 }
 
 void news_holder_189::closeMe(rt::Event*) { gotoAndStop(Value(1)); }

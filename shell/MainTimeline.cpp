@@ -31,6 +31,12 @@ std::shared_ptr<rt::Event> eventArg(const rt::Args& a) {
 
 }  // namespace
 
+MainTimeline* MainTimeline::of(const rt::DisplayObject& clip) {
+    if (auto* self = dynamic_cast<const MainTimeline*>(&clip)) return const_cast<MainTimeline*>(self);
+    auto r = clip.root();
+    return dynamic_cast<MainTimeline*>(r.get());
+}
+
 MainTimeline::MainTimeline() : rt::MovieClip("MainTimeline") {
     exposeMembers();
     // Every scripted frame passes through the same door first: a frame entered means any game frame that

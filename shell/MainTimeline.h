@@ -37,6 +37,9 @@ public:
     ~MainTimeline() override;
 
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    // The root timeline above `clip`: the one way for the application's classes to reach the root. Null
+    // while `clip` is off the stage (or under another kind of root).
+    static MainTimeline* of(const rt::DisplayObject& clip);
     // The frame of a game number: n + 4 for 1..99, n + 3 for 101..123; 0 for numbers with no frame.
     static int gameFrame(int game);
     static bool hasGameFrame(double game);

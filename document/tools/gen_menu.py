@@ -58,16 +58,11 @@ MODES = {
 PROGRESS_PAGES = {25, 26, 27, 55}
 COLOUR_PAGES = {27, 34, 40}
 
-HELP_TEXTS = {
-    12: ("Every round shows four words. Tap each word that is spelled right, leave the misspelled ones "
-         "as they are, and press CHECK before the 45 seconds run out. A round with a mistake costs a life; "
-         "ten rounds make a game."),
-    13: ("Words come one at a time: decide whether each one is spelled right or wrong before the time "
-         "bar runs out. Every level asks for a few more right answers, and the hearts you keep at the end "
-         "of a level earn a bonus."),
-    58: ("Tap whether each word is spelled right or wrong as fast as you can. The time bar gets shorter "
-         "with every level. Your level is saved, so you can go on with it next time."),
-}
+# Help page texts: document/tools/help/<page>.txt, one file per game (a page without one says the game is not
+# ready). Each game's text lives beside nothing else, so games written side by side never touch one file.
+HELP_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "help")
+HELP_TEXTS = {int(f[:-4]): open(os.path.join(HELP_DIR, f), encoding="utf-8").read().strip()
+              for f in os.listdir(HELP_DIR) if f.endswith(".txt") and f[:-4].isdigit()}
 MODE_TEXT = "Choose a mode below. Each mode keeps its own best score and its own leaderboard."
 
 

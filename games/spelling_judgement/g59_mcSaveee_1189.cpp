@@ -20,6 +20,6 @@ void g59_mcSaveee_1189::frame1() {
         if (b) b->buttonMode = true;
 }
 
-void g59_mcSaveee_1189::exit(rt::Event&) { HostLink::root(*this).call("gotoAndStop", {rt::Value("menu")}); }
+void g59_mcSaveee_1189::exit(rt::Event&) { HostLink::call(*this, "gotoAndStop", {rt::Value("menu")}); }
 
 }  // namespace lark

@@ -17,6 +17,7 @@
 #include "shared/sounds/wrong.h"
 #include "shared/tween/TweenEngine.h"
 #include "shared/widgets/HostLink.h"
+#include "shell/MainTimeline.h"
 
 namespace lark {
 
@@ -225,9 +226,10 @@ void game59_1188::loadLevel(rt::Event*) {
 
 void game59_1188::exit(rt::Event*) {
     TweenEngine::removeAllTweens();
-    Value root = HostLink::root(*this);
-    root.set("score", Value(score));
-    root.call("gotoAndStop", {Value("over")});
+    if (auto* root = MainTimeline::of(*this)) {
+        root->score = score;
+        root->gotoAndStop(Value("over"));
+    }
 }
 
 // ---- play ----
@@ -348,7 +350,7 @@ void game59_1188::showEnd() {
 // ---- helpers ----
 
 void game59_1188::playSound(const Value& sound, double volume) {
-    HostLink::root(*this).call("playSound", {sound, Value(volume), Value(0)});
+    HostLink::call(*this, "playSound", {sound, Value(volume), Value(0)});
 }
 
 void game59_1188::showScore() {

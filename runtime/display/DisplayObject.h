@@ -60,6 +60,10 @@ public:
     DisplayObjectContainer* parentRaw() const;  // also valid while the parent is being constructed
     // The topmost container (the root timeline when on stage, the top of a detached branch otherwise).
     std::shared_ptr<DisplayObject> root() const;
+    // The nearest container above this object that is a T (a clip's own game: host<SpellingCheckGame>()),
+    // or null. Defined in DisplayObjectContainer.h.
+    template <class T>
+    std::shared_ptr<T> host() const;
     std::shared_ptr<Stage> stage() const;
     Stage* stageRaw() const;  // the stage at the top of the parent chain, shared-owned or not
     bool onStage() const { return stageRaw() != nullptr; }

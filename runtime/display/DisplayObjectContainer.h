@@ -59,4 +59,11 @@ private:
 
 using DisplayObjectContainerPtr = std::shared_ptr<DisplayObjectContainer>;
 
+template <class T>
+std::shared_ptr<T> DisplayObject::host() const {
+    for (auto p = parent(); p; p = p->parent())
+        if (auto t = std::dynamic_pointer_cast<T>(p)) return t;
+    return nullptr;
+}
+
 }  // namespace rt

@@ -261,7 +261,7 @@ void checkNames(const SymbolDef& s) {
 
 SymbolDef parseSymbol(const std::string& name, const Json& j, const std::string& file) {
     Where w{file, "symbol '" + name + "'"};
-    checkKeys(j, w, {"frames", "labels", "class", "placements"});
+    checkKeys(j, w, {"frames", "labels", "class", "rests", "placements"});
     SymbolDef s;
     s.name = name;
     s.file = file;
@@ -274,6 +274,11 @@ SymbolDef parseSymbol(const std::string& name, const Json& j, const std::string&
             if (label.empty()) w.fail("a label is empty");
             s.labels[label] = integer(f, w.sub("label '" + label + "'"), "frame", 1, s.frames);
         }
+    }
+    if (j.contains("rests")) {
+        const Json& rests = j["rests"];
+        if (!rests.is_array() || rests.empty()) w.fail("'rests' must be a list of frames");
+        for (const auto& f : rests) s.rests.push_back(integer(f, w, "rests", 1, s.frames));
     }
     if (j.contains("placements")) {
         const Json& ps = j["placements"];

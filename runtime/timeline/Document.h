@@ -5,7 +5,8 @@
 // File format (every file is an object with any of these keys):
 //   "stage":   {"width": 400, "height": 700, "frameRate": 40, "color": "#ffffff", "root": "MainTimeline"}
 //   "symbols": {"<name>": {"frames": N, "labels": {"label": frame,...},
-//                          "class": "<C++ class name, default: the symbol name>",
+//                          "class": "<registered class name, default: the symbol name>",
+//                          "rests": [frame, ...]  (a RestingClip stops on exactly these frames),
 //                          "placements": [ Placement, ... ]}}
 //   "extend":  {"<symbol name>": {"labels": {...}, "placements": [ Placement, ... ]}}
 //              adds labels and placements to a symbol defined in another file (a large timeline, such as the
@@ -91,6 +92,7 @@ struct Placement {
 struct SymbolDef {
     std::string name;
     std::string className;  // class registered for the symbol; empty: plain clip
+    std::vector<int> rests;  // "rests": the frames a RestingClip stops on (empty: its own rule)
     int frames = 1;
     std::map<std::string, int> labels;
     std::vector<Placement> placements;

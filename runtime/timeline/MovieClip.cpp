@@ -6,6 +6,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/Document.h"
+#include "runtime/value/ClassNames.h"
 #include "runtime/value/Trace.h"
 
 namespace rt {
@@ -365,6 +366,8 @@ void MovieClip::set(const std::string& name, const Value& v) {
         return;  // read-only
     Sprite::set(name, v);
 }
+
+std::string MovieClip::className() const { return classNameOr(typeid(*this), "MovieClip"); }
 
 Value MovieClip::call(const std::string& name, const Args& args) {
     Value a0 = args.empty() ? Value() : args[0];

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "runtime/display/Sprite.h"
@@ -55,7 +56,8 @@ public:
     Value get(const std::string& name) const override;  // currentFrame, currentLabel, totalFrames...
     void set(const std::string& name, const Value& v) override;
     Value call(const std::string& name, const Args& args) override;  // gotoAndStop, play, stop...
-    std::string className() const override { return "MovieClip"; }
+    // The name the clip's class is registered under (its symbol), else "MovieClip".
+    std::string className() const override;
 
     // Runs queued frame-1 scripts of clips created by code (the player calls it before drawing).
     static void flushPendingScripts();
@@ -100,7 +102,10 @@ class SymbolRegistry {
 public:
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
     static SymbolRegistry& instance();
-    void add(const std::string& className, Factory f);
+    // Registers `f` under `name` (a symbol or linkage name); `type`, when given, answers `name` from
+    // className().
+    void add(const std::string& name, Factory f);
+    void add(const std::string& name, Factory f, std::type_index type);
     bool has(const std::string& className) const;
     // Creates the object for a symbol of the current document (by its class name, else a plain clip for
     // the symbol) or for a bare class name (sounds, linkage clips). Null when nothing is known by that name.
@@ -110,11 +115,14 @@ private:
     std::map<std::string, Factory> factories_;
 };
 
-// Registers a class for its symbol: RT_SYMBOL(game12_549) in the class's .cpp file.
-#define RT_SYMBOL(Class)                                                                          \
-    static const bool rt_registered_##Class = [] {                                                \
-        ::rt::SymbolRegistry::instance().add(#Class, [] { return std::make_shared<Class>(); });    \
-        return true;                                                                              \
+// Registers a class under its document symbol, in the class's .cpp file:
+// RT_SYMBOL_AS(SpellingCheckGame, "game12_549"). The class answers that name from className().
+#define RT_SYMBOL_AS(Class, Symbol)                                                                         \
+    static const bool rt_registered_##Class = [] {                                                          \
+        ::rt::SymbolRegistry::instance().add(Symbol, [] { return std::make_shared<Class>(); }, typeid(Class)); \
+        return true;                                                                                        \
     }()
+// A class whose name is its symbol or linkage name (Tile, Balloon, MainTimeline): RT_SYMBOL(Tile).
+#define RT_SYMBOL(Class) RT_SYMBOL_AS(Class, #Class)
 
 }  // namespace rt

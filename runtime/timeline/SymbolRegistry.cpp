@@ -1,5 +1,6 @@
 #include "runtime/timeline/Document.h"
 #include "runtime/timeline/MovieClip.h"
+#include "runtime/value/ClassNames.h"
 #include "runtime/value/Trace.h"
 
 namespace rt {
@@ -9,8 +10,13 @@ SymbolRegistry& SymbolRegistry::instance() {
     return r;
 }
 
-void SymbolRegistry::add(const std::string& className, Factory f) {
-    if (f) factories_[className] = std::move(f);
+void SymbolRegistry::add(const std::string& name, Factory f) {
+    if (f) factories_[name] = std::move(f);
+}
+
+void SymbolRegistry::add(const std::string& name, Factory f, std::type_index type) {
+    registerClassName(type, name);
+    add(name, std::move(f));
 }
 
 bool SymbolRegistry::has(const std::string& className) const { return factories_.count(className) != 0; }

@@ -1,5 +1,7 @@
 #include "runtime/value/Object.h"
 
+#include "runtime/value/Trace.h"
+
 #include <algorithm>
 
 namespace rt {
@@ -86,6 +88,8 @@ Value Object::call(const std::string& name, const Args& args) {
     // A property holding a function is a member too (obj.onDone = function ...; obj.onDone()).
     Value member = get(name);
     if (member.isFunction()) return member.call(args);
+    // A misspelt member would otherwise do nothing, silently.
+    traceLine("call of '" + name + "': " + className() + " has no such member");
     return Value();
 }
 

@@ -75,11 +75,11 @@ void Meny::frame1() {
     }
 }
 
-void Meny::openMore(rt::Event* e) { HostLink::root(*this).call("showMoreGames", {HostLink::pressed(e)}); }
+void Meny::openMore(rt::Event* e) { HostLink::call(*this, "showMoreGames", {HostLink::pressed(e)}); }
 
-void Meny::rateGame(rt::Event* e) { HostLink::root(*this).call("rate", {HostLink::pressed(e)}); }
+void Meny::rateGame(rt::Event* e) { HostLink::call(*this, "rate", {HostLink::pressed(e)}); }
 
 // The root has no `exitApp`: the call does nothing.
-void Meny::quit(rt::Event* e) { HostLink::root(*this).call("exitApp", {HostLink::pressed(e)}); }
+void Meny::quit(rt::Event* e) { HostLink::call(*this, "exitApp", {HostLink::pressed(e)}); }
 
 }  // namespace lark

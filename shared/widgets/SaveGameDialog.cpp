@@ -28,7 +28,7 @@ void SaveGameDialog::frame1() {
 rt::Value SaveGameDialog::host() const { return HostLink::host(*this); }
 
 void SaveGameDialog::discardSave() {
-    rt::Value store = HostLink::root(*this).get("savedGames");
+    rt::Value store = HostLink::rootField(*this, "savedGames");
     store.get("data").set(scoreKey_, rt::Value(0));
     store.call("flush", {});
 }

@@ -33,11 +33,11 @@ void bc_extra_2098::frame2() {
 }
 
 void bc_extra_2098::rateMe(rt::Event* e) {
-    HostLink::root(*this).call("rate", {HostLink::pressed(e)});
+    HostLink::call(*this, "rate", {HostLink::pressed(e)});
     gotoAndStop(rt::Value(2));
 }
 
 // Only moved aside: the panel keeps its frame and stays visible.
-void bc_extra_2098::closeMe(rt::Event*) { HostLink::root(*this).get("dialog").set("x", rt::Value(OFF_STAGE_X)); }
+void bc_extra_2098::closeMe(rt::Event*) { HostLink::rootField(*this, "dialog").set("x", rt::Value(OFF_STAGE_X)); }
 
 }  // namespace lark

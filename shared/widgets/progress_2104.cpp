@@ -29,7 +29,7 @@ void progress_2104::frame1() { stop(); }
 void progress_2104::frame2() {
     if (auto b = child<rt::MovieClip>("btnExit"))
         b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &progress_2104::closeMe);
-    initProgress(HostLink::root(*this).get("gameMode").toNumber());
+    initProgress(HostLink::rootField(*this, "gameMode").toNumber());
     stop();
 }
 

@@ -19,7 +19,7 @@ void saveDialog2_529::frame2() {
         if (auto h = parent()) HostLink::listen(*b, rt::MouseEvent::MOUSE_DOWN, h, "saveGame");
     }
     if (auto b = child<rt::MovieClip>("btnEnd")) {
-        if (auto r = HostLink::root(*this).asObject()) HostLink::listen(*b, rt::MouseEvent::MOUSE_DOWN, r, "exitGame");
+        if (auto r = HostLink::root(*this)) HostLink::listen(*b, rt::MouseEvent::MOUSE_DOWN, r, "exitGame");
     }
     if (auto b = child<rt::MovieClip>("btnExit"))
         b->addEventListener(rt::MouseEvent::MOUSE_UP, this, &saveDialog2_529::hideMe);

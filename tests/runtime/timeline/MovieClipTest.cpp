@@ -2,6 +2,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 #include "runtime/value/Array.h"
+#include "runtime/value/Trace.h"
 #include "tests/runtime/timeline/TimelineFixture.h"
 
 namespace rt::test {
@@ -371,6 +372,53 @@ TEST_F(FrameRulesTest, TheRegistryMakesRegisteredClassesPlainClipsOrNothing) {
     auto later = make<MovieClip>();
     EXPECT_EQ(later->symbolName(), "") << "the symbol being made is not left over for the next clip";
     Document::setCurrent(saved);
+}
+
+class NamedIntro : public MovieClip {};
+class NamedGame : public MovieClip {};
+RT_SYMBOL_AS(NamedIntro, "Symbol16copy2_test");
+
+TEST_F(FrameRulesTest, AClassAnswersTheSymbolItIsRegisteredUnderAndReachesItsHostByType) {
+    auto saved = Document::current();
+    Document::setCurrent(Document::parse(R"({"symbols": {"Symbol16copy2_test": {"frames": 2}}})", "named.json"));
+    auto intro = SymbolRegistry::instance().create("Symbol16copy2_test");
+    ASSERT_TRUE(std::dynamic_pointer_cast<NamedIntro>(intro)) << "the symbol makes the class registered for it";
+    EXPECT_EQ(intro->className(), "Symbol16copy2_test") << "className() answers the registered symbol";
+    EXPECT_EQ(make<NamedGame>()->className(), "MovieClip") << "an unregistered class answers its base";
+
+    // host<T>() finds the nearest container of the type, however deep the clip sits.
+    auto game = make<NamedGame>();
+    auto panel = make<MovieClip>();
+    game->addChild(panel);
+    panel->addChild(intro);
+    EXPECT_EQ(intro->host<NamedGame>(), game);
+    EXPECT_EQ(intro->host<MovieClip>(), panel);
+    EXPECT_EQ(game->host<NamedGame>(), nullptr) << "a clip is not its own host";
+    Document::setCurrent(saved);
+}
+
+TEST_F(FrameRulesTest, ACallByNameToAMissingMemberLeavesATraceLine) {
+    std::vector<std::string> lines;
+    setTraceSink([&](const std::string& l) { lines.push_back(l); });
+    auto clip = make<MovieClip>();
+    clip->method("startLimit", [](const Args&) { return Value(1); });
+    EXPECT_EQ(clip->call("startLimit", {}).toNumber(), 1);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(clip->call("startLimt", {}).isUndefined()) << "a missing member still does nothing";
+    setTraceSink(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("startLimt"), std::string::npos) << lines[0];
+}
+
+TEST_F(FrameRulesTest, TheDocumentGivesTheFramesARestingClipStopsOn) {
+    auto doc = Document::parse(R"({"symbols": {"a": {"frames": 5, "rests": [1, 4]}}})", "rests.json");
+    EXPECT_EQ(doc->symbol("a")->rests, (std::vector<int>{1, 4}));
+    for (const char* bad : {R"({"symbols": {"a": {"frames": 5, "rests": [6]}}})",
+                            R"({"symbols": {"a": {"frames": 5, "rests": []}}})",
+                            R"({"symbols": {"a": {"frames": 5, "rests": 2}}})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(Document::parse(bad, "rests.json"), DocumentError);
+    }
 }
 
 TEST_F(FrameRulesTest, ClipsWithoutTimelineStillRunTheirQueuedScript) {
