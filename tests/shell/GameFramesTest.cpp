@@ -306,20 +306,19 @@ TEST_F(GameFrames, HiddenLetterFramesHandTheirGameAShuffledNewBank) {
 TEST_F(GameFrames, ExitButtonsOfGames1And11CallTheGamesExits) {
     auto exitBtn = place("btnExit");
     auto host = place("game");
-    auto inner = place("game", host);
-    int ended = 0;
-    inner->method("endGame", [&](const rt::Args&) {
-        ++ended;
-        return Value();
-    });
     auto dialog = place("dialogSave", host);
     dialog->setVisible(false);
 
+    // Game 1's frame holds its own exit button and game, found before the ones placed here: the frame wires
+    // that button, and a press ends that game.
     enter(1);
-    EXPECT_TRUE(exitBtn->hasListener(rt::MouseEvent::MOUSE_DOWN, root.get(), &MainTimeline::endGame));
-    EXPECT_FALSE(exitBtn->hasListener(rt::MouseEvent::MOUSE_DOWN, root.get(), &MainTimeline::showZedazudOptions));
-    exitBtn->dispatchEvent(rt::MouseEvent(rt::MouseEvent::MOUSE_DOWN));
-    EXPECT_EQ(ended, 1);
+    auto frameExit = root->getChildByName("btnExit");
+    ASSERT_NE(frameExit, exitBtn);
+    EXPECT_TRUE(frameExit->hasListener(rt::MouseEvent::MOUSE_DOWN, root.get(), &MainTimeline::endGame));
+    EXPECT_FALSE(frameExit->hasListener(rt::MouseEvent::MOUSE_DOWN, root.get(), &MainTimeline::showZedazudOptions));
+    EXPECT_FALSE(exitBtn->hasEventListener(rt::MouseEvent::MOUSE_DOWN));
+    frameExit->dispatchEvent(rt::MouseEvent(rt::MouseEvent::MOUSE_DOWN));
+    EXPECT_EQ(root->currentLabel(), "over");
 
     exitBtn->removeAllListeners();
     enter(11);
@@ -385,11 +384,14 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
     for (int game : allGames()) {
         SCOPED_TRACE(label(game));
         removePlaced();
+        park();  // the fields go onto the root, not into the game of the frame entered last
         auto it = watched.find(game);
         // Every frame finds the fields a game could be watched by; only the frames that arm tracking use one.
         auto field = placeField(it != watched.end() ? it->second : "game.tf_score");
         if (it == watched.end() || it->second != "game.tf_score") placeField("game.tf_score");
         enter(game);
+        // Game 1's frame holds its own game, found before the one placed here: its score field is watched.
+        if (game == 1) field = root->get("game").get("game").get("tf_score").as<rt::TextField>();
         if (it != watched.end()) {
             auto poll = root->challTimer.as<rt::Timer>();
             ASSERT_TRUE(poll);
