@@ -303,6 +303,6 @@ def champion():
     return s, []
 
 
-for name, build in (("game1.json", game1),):
+for name, build in (("game1.json", game1), ("game31.json", hearts), ("game70.json", champion)):
     symbols, root = build()
     write_document(os.path.join(OUT, name), symbols, root)
