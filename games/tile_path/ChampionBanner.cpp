@@ -1,16 +1,12 @@
 #include "games/tile_path/ChampionBanner.h"
 
-#include "shared/stageclips/ClipAccess.h"
 #include "shared/widgets/HostLink.h"
-#include "shell/MainTimeline.h"
 
 namespace lark {
 
 RT_SYMBOL_AS(ChampionBanner, "Symbol40_tch_1466");
 
 ChampionBanner::ChampionBanner() {
-    expose("c", c);
-    addFrameScript(kRest, [this] { stop(); });
     addFrameScript(kMode, [this] { showMode(); });
     addFrameScript(kModeShown, [this] { rest(); });
     addFrameScript(kSpareShown, [this] { rest(); });
@@ -18,21 +14,12 @@ ChampionBanner::ChampionBanner() {
 }
 
 std::string ChampionBanner::modeText(double mode) {
-    static const char* const texts[] = {"20 WORDS!", "CLASSIC!", "CHALLENGE!", "10 WORDS!", "60 LETTERS!", "FAIR PLAY!"};
+    static const char* const texts[] = {"20 WORDS!",  "CLASSIC!",    "CHALLENGE!",
+                                        "10 WORDS!", "60 LETTERS!", "FAIR PLAY!"};
     for (int k = 1; k <= 6; ++k)
         if (mode == k) return texts[k - 1];
     return "";
 }
-
-void ChampionBanner::showMode() {
-    auto r = MainTimeline::of(*this);
-    c = r ? rt::Value(r->gameMode) : rt::Value();
-    const std::string t = modeText(c.toNumber());
-    if (t.empty()) return;
-    if (auto box = info()) setTextIf(box->child<rt::TextField>("tf"), t);
-}
-
-void ChampionBanner::rest() { gotoAndStop(rt::Value(kRest)); }
 
 // The root has no `initBtn`: the call by name leaves a trace line and does nothing else.
 void ChampionBanner::offerButton() {

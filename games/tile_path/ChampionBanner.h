@@ -7,28 +7,25 @@
 
 #include <string>
 
-#include "runtime/timeline/MovieClip.h"
-#include "runtime/value/Value.h"
+#include "games/tile_path/TilePathModeBanner.h"
 
 namespace lark {
 
-class ChampionBanner : public rt::MovieClip {
+class ChampionBanner : public TilePathModeBanner {
 public:
-    enum Frame { kRest = 1, kMode = 2, kModeShown = 38, kSpareShown = 67, kButton = 68 };
+    enum Frame { kMode = 2, kModeShown = 38, kSpareShown = 67, kButton = 68 };
 
     ChampionBanner();
 
-    rt::MovieClipPtr info() const { return child<rt::MovieClip>("info"); }
     rt::MovieClipPtr btnScoreNoMoves() const { return child<rt::MovieClip>("btnScoreNoMoves"); }
 
-    rt::Value c;  // the game number as read on frame 2
-
-    void showMode();
-    void rest();
     void offerButton();
 
     // The mode text of a number 1 to 6; empty for any other.
     static std::string modeText(double mode);
+
+protected:
+    std::string modeFor(double mode) const override { return modeText(mode); }
 };
 
 }  // namespace lark

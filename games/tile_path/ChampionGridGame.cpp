@@ -18,32 +18,24 @@ RT_SYMBOL_AS(ChampionGridGame, "Game_tch_1459");
 
 namespace {
 
-TilePathGame::Rules championRules() {
-    TilePathGame::Rules r;
-    r.fieldWidth = 7;
-    r.fieldHeight = 11;
-    r.tileSize = 54;
-    r.capture = 700;
-    r.fallTime = 0.2;
-    r.fallTransition = "linear";
-    r.dropTime = 0.2;
-    r.dropTransition = "linear";
-    return r;
-}
-
-constexpr double kParkedOffset = 700;
 constexpr double kBackingAlpha = 0.3;
 constexpr int kFactorTwoTiles = 3;  // the first three bonus tiles in board order; the later ones count 3
 constexpr int kPlain = 1, kInPath = 2;
 constexpr int kNoWord = 1, kWord = 2;
 
-std::string text(double n) { return rt::numberToString(n); }
-
 TileChamp* champ(const rt::MovieClipPtr& tile) { return dynamic_cast<TileChamp*>(tile.get()); }
 
 }  // namespace
 
-ChampionGridGame::ChampionGridGame() : TilePathGame(championRules()) {
+ChampionGridGame::ChampionGridGame()
+    : TilePathGame(Rules{.fieldWidth = 7,
+                         .fieldHeight = 11,
+                         .tileSize = 54,
+                         .capture = 700,
+                         .fallTime = 0.2,
+                         .fallTransition = "linear",
+                         .dropTime = 0.2,
+                         .dropTransition = "linear"}) {
     expose("fairplay", fairplay);
     expose("bonuses", bonuses);
     expose("fcount", fcount);
@@ -175,17 +167,10 @@ void ChampionGridGame::setMarks(const TilePathCell& c, int mark, int wordMark) {
 }
 
 void ChampionGridGame::startDrawing(rt::Event*) {
-    if (paused) return;
-    drawingnow = true;
     TilePathCell c;
-    if (!pointerCell(c)) return;
-    auto rec = at(c);
-    if (!rec) return;
-    visitedVector = {c};
+    if (!pressedCell(c)) return;
     setMarks(c, kInPath, 0);
-    rec->taken = true;
-    colorSelected = static_cast<int>(rec->val);
-    beginDrag();
+    startPath(c);
 }
 
 std::string ChampionGridGame::pathWord() const {
@@ -211,25 +196,15 @@ void ChampionGridGame::drawing(rt::Event*) {
     if (!pointerCell(c)) return;
 
     // The preview shows the path as it was when the pointer moved.
-    auto& g = canvas->graphics();
-    g.clear();
-    for (std::size_t i = 0; i < visitedVector.size(); ++i) {
-        const rt::Point centre = tileCentre(visitedVector[i]);
-        if (i == 0) {
-            g.moveTo(centre.x, centre.y);
-        } else {
-            g.lineStyle(3, 0xFFFFFF, 1, true, "normal", "square", "", 3);
-            g.lineTo(centre.x, centre.y);
-        }
-        setMarks(visitedVector[i], 0, kNoWord);
-    }
+    drawPath({.thickness = 3, .colour = 0xFFFFFF, .pixelHinting = true, .caps = "square"});
+    for (const auto& step : visitedVector) setMarks(step, 0, kNoWord);
     word = pathWord();
     setTextIf(tf_word(), word);
     currentScore = 0;
     if (checkWord() && visitedVector.size() >= 3) {
         currentScore = pathValue();
         for (const auto& step : visitedVector) setMarks(step, 0, kWord);
-        setTextIf(tf_word(), word + " (+" + text(currentScore) + ")");
+        setTextIf(tf_word(), word + " (+" + rt::numberToString(currentScore) + ")");
     }
 
     if (!nearCentre(c)) return;
@@ -289,7 +264,7 @@ TilePathTilePtr ChampionGridGame::makeParkedTile(int col, int row) {
     tile->buttonMode = true;
     tile->setWidth(tileSize);
     tile->setHeight(tileSize);
-    tile->setX(col * pitch() + kParkedOffset);
+    tile->setX(col * pitch() + rules.parkedX);
     const std::string letter = getLetteren();
     setTextIf(tile->tf_letter(), letter);
     tile->set("letter", rt::Value(letter));

@@ -6,31 +6,27 @@
 
 #include <string>
 
-#include "runtime/display/TextField.h"
+#include "games/tile_path/TilePathModeBanner.h"
 #include "runtime/events/Event.h"
-#include "runtime/timeline/MovieClip.h"
-#include "runtime/value/Value.h"
 
 namespace lark {
 
-class HeartsBanner : public rt::MovieClip {
+class HeartsBanner : public TilePathModeBanner {
 public:
-    enum Frame { kRest = 1, kMode = 2, kModeShown = 22, kSpareShown = 51, kGameOver = 52 };
+    enum Frame { kMode = 2, kModeShown = 22, kSpareShown = 51, kGameOver = 52 };
 
     HeartsBanner();
 
     rt::MovieClipPtr btnEnd() const { return child<rt::MovieClip>("btnEnd"); }
-    rt::MovieClipPtr info() const { return child<rt::MovieClip>("info"); }
 
-    rt::Value c;  // the game number as read when the mode was last shown
-
-    void showMode();
-    void rest();
     void wireEnd();
     void exit(rt::Event* e = nullptr);
 
     // The mode text of a game number; empty for a number that is none of the hearts games.
     static std::string modeText(double game);
+
+protected:
+    std::string modeFor(double game) const override { return modeText(game); }
 };
 
 }  // namespace lark

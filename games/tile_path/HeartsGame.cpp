@@ -16,28 +16,16 @@ RT_SYMBOL_AS(HeartsGame, "Gamecopy2_755");
 
 namespace {
 
-TilePathGame::Rules heartRules() {
-    TilePathGame::Rules r;
-    r.fieldWidth = 5;
-    r.fieldHeight = 5;
-    r.tileSize = 65;
-    r.capture = 880;
-    return r;
-}
-
 constexpr double kIntroBarWidth = 200;
 constexpr double kIntroSeconds = 0.75;
 constexpr double kBarStep = 0.125;  // the bonus bar fills in eight steps
 constexpr double kPulse = 1.3;
-constexpr double kParkedOffset = 700;
 constexpr double kReturnSeconds = 0.2;
 constexpr double kLastTicks = 5;
 
-std::string text(double n) { return rt::numberToString(n); }
-
 }  // namespace
 
-HeartsGame::HeartsGame() : TilePathGame(heartRules()) {
+HeartsGame::HeartsGame() : TilePathGame(Rules{.fieldWidth = 5, .fieldHeight = 5, .tileSize = 65, .capture = 880}) {
     expose("moves", moves);
     method("exitGame", [this](const rt::Args&) {
         exitGame(nullptr);
@@ -122,7 +110,7 @@ TilePathTilePtr HeartsGame::makeHeart(int col, int row, bool parked) {
     rec->tile = newHeart();
     rec->tile->setWidth(tileSize);
     rec->tile->setHeight(tileSize);
-    rec->tile->setX(col * pitch() + (parked ? kParkedOffset : 0));
+    rec->tile->setX(col * pitch() + (parked ? rules.parkedX : 0));
     rec->tile->setY(row * pitch());
     rec->tile->gotoAndStop(rt::Value(rec->val));
     rec->tile->buttonMode = true;
@@ -138,7 +126,7 @@ void HeartsGame::Main() {
         setTextIf(tf_time(), "");
         showIf(mcLimit(), false);
     }
-    if (game == kMovesGame) setTextIf(tf_time(), text(moves));
+    if (game == kMovesGame) setTextIf(tf_time(), rt::numberToString(moves));
     listenForPress();
 }
 
@@ -164,16 +152,8 @@ void HeartsGame::exitGame(rt::Event*) { endWithScore(); }
 // ---- press, move, release ----
 
 void HeartsGame::startDrawing(rt::Event*) {
-    if (paused) return;
-    drawingnow = true;
     TilePathCell c;
-    if (!pointerCell(c)) return;
-    auto rec = at(c);
-    if (!rec) return;
-    visitedVector = {c};
-    rec->taken = true;
-    colorSelected = static_cast<int>(rec->val);
-    beginDrag();
+    if (pressedCell(c)) startPath(c);
 }
 
 void HeartsGame::drawing(rt::Event*) {
@@ -181,19 +161,7 @@ void HeartsGame::drawing(rt::Event*) {
     if (!pointerCell(c)) return;
     const double n = static_cast<double>(visitedVector.size());
 
-    auto& g = canvas->graphics();
-    g.clear();
-    for (std::size_t i = 0; i < visitedVector.size(); ++i) {
-        auto rec = at(visitedVector[i]);
-        if (rec && rec->tile && isParked(*rec->tile)) continue;
-        const rt::Point centre = tileCentre(visitedVector[i]);
-        if (i == 0) {
-            g.moveTo(centre.x, centre.y);
-        } else {
-            g.lineStyle(4, lineColour(colorSelected), 1, false, "normal", "", "", 3);
-            g.lineTo(centre.x, centre.y);
-        }
-    }
+    drawPath({.thickness = 4, .colour = lineColour(colorSelected)});
 
     // The bar and the preview show the path as it was when the pointer moved.
     bool full = false;
@@ -207,7 +175,7 @@ void HeartsGame::drawing(rt::Event*) {
             setTextIf(tf_bonus(), "");
         }
     }
-    setTextIf(tf_bonus(), text(n * n * 10 + (full ? kBarBonus : 0)));
+    setTextIf(tf_bonus(), rt::numberToString(n * n * 10 + (full ? kBarBonus : 0)));
 
     if (!nearCentre(c)) return;
     if (approach(c) != Step::Open) return;
@@ -244,7 +212,7 @@ void HeartsGame::stopDrawing(rt::Event*) {
                [this, &returned, len](int col, int row) { bringBack(col, row, returned, len); });
         if (game == kMovesGame) {
             moves -= 1;
-            setTextIf(tf_time(), text(moves));
+            setTextIf(tf_time(), rt::numberToString(moves));
             if (moves == 0) {
                 endWithScore();
                 return;

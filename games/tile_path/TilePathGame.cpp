@@ -172,6 +172,37 @@ void TilePathGame::endDrag() {
 
 // ---- the path ----
 
+bool TilePathGame::pressedCell(TilePathCell& out) {
+    if (paused) return false;
+    drawingnow = true;
+    return pointerCell(out) && at(out);
+}
+
+void TilePathGame::startPath(const TilePathCell& c) {
+    auto rec = at(c);
+    if (!rec) return;
+    visitedVector = {c};
+    rec->taken = true;
+    colorSelected = static_cast<int>(rec->val);
+    beginDrag();
+}
+
+void TilePathGame::drawPath(const LineStyle& line) {
+    auto& g = canvas->graphics();
+    g.clear();
+    for (std::size_t i = 0; i < visitedVector.size(); ++i) {
+        auto rec = at(visitedVector[i]);
+        if (rec && rec->tile && isParked(*rec->tile)) continue;
+        const rt::Point centre = tileCentre(visitedVector[i]);
+        if (i == 0) {
+            g.moveTo(centre.x, centre.y);
+        } else {
+            g.lineStyle(line.thickness, line.colour, 1, line.pixelHinting, "normal", line.caps, "", 3);
+            g.lineTo(centre.x, centre.y);
+        }
+    }
+}
+
 TilePathGame::Step TilePathGame::approach(const TilePathCell& c) {
     if (visitedVector.empty()) return Step::None;
     const TilePathCell last = visitedVector.back();

@@ -15,6 +15,7 @@
 // game's clips and the burst pieces.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +108,20 @@ public:
     void endDrag();         // back to waiting
 
     // ---- the path ----
+    // The press: nothing while paused; `drawingnow` on; then the cell under the pointer, false outside the
+    // grid, on a parked tile (where the game ignores them) or on an empty cell.
+    bool pressedCell(TilePathCell& out);
+    // The path begins on `c`: its first step, taken, its kind selected; the stage listens for move and release.
+    void startPath(const TilePathCell& c);
+    // The path's line on `canvas`: from the centre of the first step's tile to the centre of every further
+    // one, each segment in `line` (parked steps are left out).
+    struct LineStyle {
+        double thickness = 4;
+        std::uint32_t colour = 0xFFFFFF;
+        bool pixelHinting = false;
+        const char* caps = "";
+    };
+    void drawPath(const LineStyle& line);
     enum class Step { None, Back, Open };
     // A move onto `c` (after the capture test): None for the last step or a cell that is not one of its eight
     // neighbours; Back when `c` is the second-last step, which is then undone; Open when the cell holds a tile

@@ -21,20 +21,10 @@ RT_SYMBOL_AS(WordCrushGame, "Game_313");
 
 namespace {
 
-TilePathGame::Rules crushRules() {
-    TilePathGame::Rules r;
-    r.fieldWidth = 6;
-    r.fieldHeight = 9;
-    r.tileSize = 60;
-    r.pitchExtra = 1;
-    r.capture = 750;
-    return r;
-}
-
 constexpr int kTimedMode = 2;
 constexpr double kChainStep = 0.125;     // the chain bar grows by an eighth per step
 constexpr double kBarBonus = 200;        // a chain released with the bar full
-constexpr double kLineColour = 0xFFFFFF;
+constexpr std::uint32_t kLineColour = 0xFFFFFF;
 constexpr double kPopupRise = 100;
 constexpr double kPopupLeft = 40, kPopupRight = 350;
 constexpr double kPieceRise = -10;       // the reveal piece's first speed up
@@ -54,11 +44,10 @@ std::string pick(const char* const (&from)[N], double r) {
     return from[std::min(k, N - 1)];
 }
 
-std::string text(double n) { return rt::numberToString(n); }
-
 }  // namespace
 
-WordCrushGame::WordCrushGame() : TilePathGame(crushRules()) {
+WordCrushGame::WordCrushGame()
+    : TilePathGame(Rules{.fieldWidth = 6, .fieldHeight = 9, .tileSize = 60, .pitchExtra = 1, .capture = 750}) {
     exposeGetSet(
         "used_letters",
         [this] {
@@ -200,21 +189,15 @@ std::string WordCrushGame::getLetteren() {
 // ---- press, move, release ----
 
 void WordCrushGame::startDrawing(rt::Event*) {
-    if (paused) return;
-    drawingnow = true;
     TilePathCell c;
-    if (!pointerCell(c)) return;
+    if (!pressedCell(c)) return;
     if (rt::str::length(word) >= kMaxWordLetters) return;
     auto rec = at(c);
-    if (!rec || !rec->tile) return;
     if (isRevealed(*rec->tile)) {
         tapLetter(rec);
         return;
     }
-    visitedVector = {c};
-    rec->taken = true;
-    colorSelected = static_cast<int>(rec->val);
-    beginDrag();
+    startPath(c);
     turnCover(rec->tile, 0.1);
 }
 
@@ -234,17 +217,7 @@ void WordCrushGame::drawing(rt::Event*) {
     if (!pointerCell(c)) return;
 
     // The line and the bar show the chain as it was when the pointer moved.
-    auto& g = canvas->graphics();
-    g.clear();
-    for (std::size_t i = 0; i < visitedVector.size(); ++i) {
-        const rt::Point centre = tileCentre(visitedVector[i]);
-        if (i == 0) {
-            g.moveTo(centre.x, centre.y);
-        } else {
-            g.lineStyle(6, static_cast<std::uint32_t>(kLineColour), 1, false, "normal", "", "", 3);
-            g.lineTo(centre.x, centre.y);
-        }
-    }
+    drawPath({.thickness = 6, .colour = kLineColour});
     const double n = static_cast<double>(visitedVector.size());
     current = n * n * 5;
     if (auto bar = chainBar()) {
@@ -257,7 +230,7 @@ void WordCrushGame::drawing(rt::Event*) {
             bar->gotoAndStop(rt::Value(1));
         }
     }
-    setTextIf(tf_current(), "+" + text(current));
+    setTextIf(tf_current(), "+" + rt::numberToString(current));
 
     if (!nearCentre(c)) return;
     if (approach(c) != Step::Open) return;
@@ -286,7 +259,7 @@ void WordCrushGame::stopDrawing(rt::Event*) {
         const double gain = n * n * 5 + (full ? kBarBonus : 0);
         score->addValue(gain);
         showScore();
-        setPopupText("tf_score", text(gain));
+        setPopupText("tf_score", rt::numberToString(gain));
         if (full) setPopupText("tf_word", "BONUS");
         if (bar) bar->setScaleX(0);
         floatPopup(mouseX() + 26, mouseY() + 70);
@@ -409,10 +382,10 @@ std::string WordCrushGame::convertToHHMMSS(double seconds) {
     const double minutes = std::floor(std::fmod(seconds, 3600) / 60);
     const double secs = std::fmod(seconds, 60);
     std::string s = doubleDigitFormat(minutes) + ":" + doubleDigitFormat(secs);
-    return hours != 0 ? text(hours) + ":" + s : s;
+    return hours != 0 ? rt::numberToString(hours) + ":" + s : s;
 }
 
-std::string WordCrushGame::doubleDigitFormat(double n) { return n < 10 ? "0" + text(n) : text(n); }
+std::string WordCrushGame::doubleDigitFormat(double n) { return n < 10 ? "0" + rt::numberToString(n) : rt::numberToString(n); }
 
 // ---- words ----
 
@@ -440,7 +413,7 @@ void WordCrushGame::tapLetter(const TilePathTilePtr& rec) {
     const std::string bonus = bonusOf(*tile);
     if (bonus == "2x") {
         multiplier *= 2;
-        setTextIf(tf_bonus(), text(multiplier) + "x");
+        setTextIf(tf_bonus(), rt::numberToString(multiplier) + "x");
     } else if (isNumberTile(bonus)) {
         auto sub = btnSub();
         if (sub) {
@@ -527,7 +500,7 @@ void WordCrushGame::removeFinal(rt::Event*) {
         points = sum * 5;
     }
     const double gained = points * multiplier;
-    setPopupText("tf_score", text(gained));
+    setPopupText("tf_score", rt::numberToString(gained));
     clampPopup();
     score->addValue(gained);
     showScore();

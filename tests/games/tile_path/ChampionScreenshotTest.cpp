@@ -2,37 +2,26 @@
 // markers, a path with its preview, emptied cells over the backing tiles, and the completion panel. The
 // pictures go to a temporary folder (or to $LARK_SCREENSHOT_DIR, to look at them).
 #include "tests/games/tile_path/ChampionFixture.h"
-#include "tests/support/Screenshot.h"
 
 namespace lark::test {
 namespace {
 
-class ChampionScreens : public ChampionFixture {
-protected:
-    double share(const std::string& file, std::uint32_t colour) {
-        player.frames(1);
-        auto image = shootAndDecode(player, dir, file);
-        if (!image) return -1;
-        long matching = 0;
-        for (std::uint32_t p : image->pixels) matching += (p & 0xffffff) == colour;
-        return static_cast<double>(matching) / static_cast<double>(image->pixels.size());
-    }
-};
+using ChampionScreens = ChampionFixture;
 
 TEST_F(ChampionScreens, BoardPreviewEmptiedCellsAndCompletion) {
     enter(70);
     player.frames(30);
-    EXPECT_GT(share("champion-board.png", 0xfff6dc), 0.3);  // the plain letter tiles
+    EXPECT_GT(colourShare("champion-board.png", 0xfff6dc), 0.3);  // the plain letter tiles
     downOnCell(*game, 0, 2);
     moveToCell(*game, 0, 3);
     moveToCell(*game, 0, 4);
     moveToCell(*game, 0, 4, 2, 2);
     EXPECT_EQ(text("game.game.tf_word"), "SON (+62)");
-    EXPECT_GT(share("champion-preview.png", 0x9fd8ad), 0.005);  // the path tiles of an accepted word
+    EXPECT_GT(colourShare("champion-preview.png", 0x9fd8ad), 0.005);  // the path tiles of an accepted word
     upHere();
     path(*game, {{2, 2}, {2, 3}, {2, 4}});  // N, Y, O: no word
     player.frames(20);
-    EXPECT_GT(share("champion-emptied.png", 0xfff6dc), 0.3);
+    EXPECT_GT(colourShare("champion-emptied.png", 0xfff6dc), 0.3);
 
     TearDown();
     SetUp();
@@ -42,7 +31,7 @@ TEST_F(ChampionScreens, BoardPreviewEmptiedCellsAndCompletion) {
         for (int word = 0; word < 2; ++word) path(*game, {{col, 7}, {col, 8}, {col, 9}, {col, 10}});
     }
     player.frames(30);
-    EXPECT_GT(share("champion-complete.png", 0x3f8f5a), 0.02);
+    EXPECT_GT(colourShare("champion-complete.png", 0x3f8f5a), 0.02);
 }
 
 }  // namespace

@@ -2,21 +2,12 @@
 // and game 33's dimmed board with the end button. The pictures go to a temporary folder (or to
 // $LARK_SCREENSHOT_DIR, to look at them).
 #include "tests/games/tile_path/HeartsFixture.h"
-#include "tests/support/Screenshot.h"
 
 namespace lark::test {
 namespace {
 
 class HeartsScreens : public HeartsFixture {
 protected:
-    double share(const std::string& file, std::uint32_t colour) {
-        player.frames(1);
-        auto image = shootAndDecode(player, dir, file);
-        if (!image) return -1;
-        long matching = 0;
-        for (std::uint32_t p : image->pixels) matching += (p & 0xffffff) == colour;
-        return static_cast<double>(matching) / static_cast<double>(image->pixels.size());
-    }
     static constexpr std::uint32_t kAccent = 0x2e5e8c, kGreen = 0x3f8f5a;
 };
 
@@ -26,11 +17,11 @@ TEST_F(HeartsScreens, BannersPathAndGameOver) {
         enter(g);
         if (g == 31) {
             player.frames(15);
-            EXPECT_GT(share("hearts-intro.png", 0xf2b134), 0.003);  // the intro bar, half way
+            EXPECT_GT(colourShare("hearts-intro.png", 0xf2b134), 0.003);  // the intro bar, half way
         }
         untilPlay();
         player.frames(4);
-        EXPECT_GT(share("hearts" + std::to_string(g) + "-banner.png", kAccent), 0.08);
+        EXPECT_GT(colourShare("hearts" + std::to_string(g) + "-banner.png", kAccent), 0.08);
         if (g != 33) {
             TearDown();
             SetUp();
@@ -44,7 +35,7 @@ TEST_F(HeartsScreens, BannersPathAndGameOver) {
     for (auto [col, row] : std::vector<std::pair<int, int>>{{2, 0}, {3, 0}, {4, 0}, {4, 1}, {3, 1}, {2, 1}, {1, 1}})
         moveToCell(*game, col, row);
     moveToCell(*game, 1, 1, 3, 3);
-    EXPECT_GT(share("hearts33-path.png", 0xf2b134), 0.004);  // the full bar
+    EXPECT_GT(colourShare("hearts33-path.png", 0xf2b134), 0.004);  // the full bar
     upHere();
     settle(40);
 
@@ -52,7 +43,7 @@ TEST_F(HeartsScreens, BannersPathAndGameOver) {
     paint({{1, 0}}, 1);
     path(*game, {{0, 0}, {1, 0}, {2, 0}});
     settle(40);
-    EXPECT_GT(share("hearts33-gameover.png", kGreen), 0.02);  // the end button
+    EXPECT_GT(colourShare("hearts33-gameover.png", kGreen), 0.02);  // the end button
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "runtime/value/Array.h"
 #include "shared/tween/TweenEngine.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace lark::test {
 
@@ -93,6 +94,18 @@ protected:
             for (const auto& rec : column) n += rec && rec->tile && !g.isParked(*rec->tile);
         return n;
     }
+    // Draws a frame, writes the stage's picture (see Screenshot.h) and answers the share of it in `colour`.
+    double colourShare(const std::string& file, std::uint32_t colour) {
+        player.frames(1);
+        auto image = shootAndDecode(player, dir, file);
+        if (!image) return -1;
+        EXPECT_EQ(image->width, 400);
+        EXPECT_EQ(image->height, 700);
+        long matching = 0;
+        for (std::uint32_t p : image->pixels) matching += (p & 0xffffff) == colour;
+        return static_cast<double>(matching) / static_cast<double>(image->pixels.size());
+    }
+
     // Lets tweens and pieces run out.
     void settle(int frames = 60) { player.frames(frames); }
 

@@ -4,31 +4,19 @@
 #include <set>
 
 #include "tests/games/tile_path/WordCrushFixture.h"
-#include "tests/support/Screenshot.h"
 
 namespace lark::test {
 namespace {
 
 class WordCrushScreens : public WordCrushFixture {
 protected:
-    // The share of the picture in `colour`, after a frame has been drawn.
-    double share(const std::string& file, std::uint32_t colour) {
-        player.frames(1);
-        auto image = shootAndDecode(player, dir, file);
-        if (!image) return -1;
-        EXPECT_EQ(image->width, 400);
-        EXPECT_EQ(image->height, 700);
-        long matching = 0;
-        for (std::uint32_t p : image->pixels) matching += (p & 0xffffff) == colour;
-        return static_cast<double>(matching) / static_cast<double>(image->pixels.size());
-    }
     static constexpr std::uint32_t kAccent = 0x2e5e8c, kAmber = 0xf2b134, kRevealed = 0xffffff;
 };
 
 TEST_F(WordCrushScreens, IntroChainAndWord) {
     enter();
     player.frames(30);
-    EXPECT_GT(share("game1-intro.png", kAccent), 0.03);  // the count-down disc over the empty tray
+    EXPECT_GT(colourShare("game1-intro.png", kAccent), 0.03);  // the count-down disc over the empty tray
 
     untilStarted();
     paintQuiet();
@@ -36,7 +24,7 @@ TEST_F(WordCrushScreens, IntroChainAndWord) {
     downOnCell(*game, 2, 1);
     for (int row = 2; row <= 7; ++row) moveToCell(*game, 2, row);
     moveToCell(*game, 2, 7, 2, 2);
-    EXPECT_GT(share("game1-chain.png", kAmber), 0.06);  // the amber tiles of the chain and the bar
+    EXPECT_GT(colourShare("game1-chain.png", kAmber), 0.06);  // the amber tiles of the chain and the bar
     upHere();
 
     reveal(0, 8, "C");
@@ -45,10 +33,10 @@ TEST_F(WordCrushScreens, IntroChainAndWord) {
     reveal(4, 8, "", "2x");
     for (int col : {0, 1, 3}) tap(*game, col, 8);
     player.frames(10);
-    EXPECT_GT(share("game1-word.png", kRevealed), 0.02);
+    EXPECT_GT(colourShare("game1-word.png", kRevealed), 0.02);
     submit();
     player.frames(8);
-    EXPECT_GT(share("game1-popup.png", kAccent), 0.005);
+    EXPECT_GT(colourShare("game1-popup.png", kAccent), 0.005);
 }
 
 }  // namespace
