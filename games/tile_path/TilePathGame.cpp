@@ -135,9 +135,10 @@ bool TilePathGame::nearCentre(const TilePathCell& c) const {
 }
 
 rt::Point TilePathGame::tileCentre(const TilePathCell& c) const {
+    const double half = tileSize / 2.0;
     auto rec = at(c);
-    if (!rec || !rec->tile) return rt::Point{c.col * double(pitch()), c.row * double(pitch())};
-    return rt::Point{rec->tile->x() + tileSize / 2.0, rec->tile->y() + tileSize / 2.0};
+    if (!rec || !rec->tile) return rt::Point{c.col * double(pitch()) + half, c.row * double(pitch()) + half};
+    return rt::Point{rec->tile->x() + half, rec->tile->y() + half};
 }
 
 int TilePathGame::drawKind(double kinds) {
@@ -437,7 +438,8 @@ void TilePathGame::scaleBack(const rt::DisplayObjectPtr& mc) {
 }
 
 void TilePathGame::pauseGame(rt::Event*) {
-    auto st = std::dynamic_pointer_cast<rt::Stage>(stage());
+    if (auto on = stage()) stage_ = on;  // where the pace is given back when the game leaves
+    auto st = std::dynamic_pointer_cast<rt::Stage>(stage_.lock());
     if (paused) {
         if (st) st->setFrameRate(kRunningFrameRate);
         paused = false;

@@ -253,6 +253,24 @@ TEST_F(TilePathEngine, BurstPiecesLeaveTheirBand) {
     EXPECT_EQ(low->parent(), nullptr);
 }
 
+TEST_F(TilePathEngine, PauseHoldsTheStageAndLeavingTheGameGivesItsPaceBack) {
+    auto g = board();
+    g->pauseGame();
+    EXPECT_TRUE(g->paused);
+    EXPECT_LT(player.stage()->frameRate(), 1);
+    TilePathCell cell;
+    EXPECT_FALSE(g->pressedCell(cell));  // presses do nothing while paused
+    EXPECT_FALSE(g->drawingnow);
+    g->pauseGame();
+    EXPECT_FALSE(g->paused);
+    EXPECT_EQ(player.stage()->frameRate(), 40);
+
+    g->pauseGame();
+    player.stage()->removeChild(g);
+    EXPECT_EQ(player.stage()->frameRate(), 40);
+    EXPECT_FALSE(g->paused);
+}
+
 TEST_F(TilePathEngine, KindsAreDrawnFromOneUpToTheCount) {
     auto g = board();
     drawFrom(*g, {0, 0.24, 0.25, 0.999});

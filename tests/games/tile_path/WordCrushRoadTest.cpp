@@ -2,6 +2,8 @@
 // the three minutes, relax mode, the root's exit button, a challenge halted at its target, the letter draw,
 // and everything stopped once the game is left.
 #include "games/tile_path/WordCrushIntro.h"
+#include "runtime/sound/SoundMixer.h"
+#include "shared/sounds/ChainSound.h"
 #include "tests/games/tile_path/WordCrushFixture.h"
 
 namespace lark::test {
@@ -90,6 +92,19 @@ TEST_F(WordCrushRoad, AChallengeHaltsTheGameAtItsTarget) {
     for (const auto& id : root->completeChallenges.asArray()->items()) booked = booked || id.toNumber() == 901;
     EXPECT_TRUE(booked);
     expectAllStopped(*g);
+}
+
+TEST_F(WordCrushRoad, TheHostPlaysItsSoundsWhileTheStoredMuteIsOn) {
+    enter();
+    root->sopic->data()->set("mute", rt::Value(1));
+    settle(80);  // the intro's sounds have ended
+    const auto before = rt::SoundMixer::channelCount();
+    root->playSound(rt::Value(std::make_shared<ChainSound>()), rt::Value(1));
+    EXPECT_EQ(rt::SoundMixer::channelCount(), before);  // the root's road follows the stored flag
+    host->playSound(rt::Value(std::make_shared<ChainSound>()), rt::Value(1));
+    EXPECT_EQ(rt::SoundMixer::channelCount(), before + 1);
+    host->playSound(rt::Value("ChainSound"), rt::Value(1));  // not a sound: nothing
+    EXPECT_EQ(rt::SoundMixer::channelCount(), before + 1);
 }
 
 TEST_F(WordCrushRoad, TheLetterDrawBalancesVowelsAndIssuesAtMostTwoMultipliers) {
