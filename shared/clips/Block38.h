@@ -1,7 +1,6 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter block of the hidden-words columns: as `Block`, with its colour chosen on `bc` (frames 2 to 4).
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -15,8 +14,6 @@ public:
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::TextFieldPtr tf_count() const { return child<rt::TextField>("tf_count"); }
     rt::TextFieldPtr tf_nr() const { return child<rt::TextField>("tf_nr"); }
-
-    std::string className() const override { return "Block38"; }
 };
 
 }  // namespace lark

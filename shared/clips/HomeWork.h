@@ -1,7 +1,6 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // One challenge of the challenges list: `bc` frame 1 open, frame 2 finished.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -19,8 +18,6 @@ public:
     rt::TextFieldPtr tf_id() const { return child<rt::TextField>("tf_id"); }
     rt::TextFieldPtr tf_points() const { return child<rt::TextField>("tf_points"); }
     rt::TextFieldPtr tf_reward() const { return child<rt::TextField>("tf_reward"); }
-
-    std::string className() const override { return "HomeWork"; }
 };
 
 }  // namespace lark

@@ -1,9 +1,8 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of the word tower: `bc` frames 1 to 4 and "selected", holding the mark `mcX`; `carka` (frame
 // 2) marks a tile of the word, `efekt` plays from frame 2 when the tile is taken, `mclock` covers a locked
 // tile.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -22,11 +21,9 @@ public:
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
     rt::TextFieldPtr tf_point() const { return child<rt::TextField>("tf_point"); }
 
-    // The word tower calls these on its tiles; a tile keeps no limit of its own.
+    // The word tower calls these on its tiles by name; a tile keeps no limit of its own.
     void startLimit();
     void stopLimit();
-
-    std::string className() const override { return "Tile53"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,6 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A number tile of math break: `bc` frames 1 to 4 are the colours, `carka` (frame 2) marks a chosen tile.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -16,8 +15,6 @@ public:
     rt::MovieClipPtr carka() const { return child<rt::MovieClip>("carka"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
     rt::TextFieldPtr tf_point() const { return child<rt::TextField>("tf_point"); }
-
-    std::string className() const override { return "TileBreak_mathb"; }
 };
 
 }  // namespace lark

@@ -1,8 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A pipe tile of the connections game: a cross. One mark `d1`.. per opening, at the edge; `inter` frame 2
 // shows the tile as connected.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -17,8 +16,6 @@ public:
     rt::MovieClipPtr d3() const { return child<rt::MovieClip>("d3"); }
     rt::MovieClipPtr d4() const { return child<rt::MovieClip>("d4"); }
     rt::MovieClipPtr inter() const { return child<rt::MovieClip>("inter"); }
-
-    std::string className() const override { return "typ1"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,6 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A pipe tile of the connections game: a straight pipe.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -14,8 +13,6 @@ public:
     rt::MovieClipPtr d1() const { return child<rt::MovieClip>("d1"); }
     rt::MovieClipPtr d2() const { return child<rt::MovieClip>("d2"); }
     rt::MovieClipPtr inter() const { return child<rt::MovieClip>("inter"); }
-
-    std::string className() const override { return "typ4"; }
 };
 
 }  // namespace lark
