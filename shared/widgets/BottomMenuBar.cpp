@@ -1,4 +1,4 @@
-#include "shared/widgets/Meny.h"
+#include "shared/widgets/BottomMenuBar.h"
 
 #include "runtime/display/Stage.h"
 #include "runtime/timeline/Document.h"
@@ -6,22 +6,11 @@
 
 namespace lark {
 
-RT_SYMBOL(Meny);
+RT_SYMBOL_AS(BottomMenuBar, "Meny");
 
-Meny::Meny() : rt::MovieClip("Meny") {
-    auto handler = [this](const std::string& name, void (Meny::*m)(rt::Event*)) {
-        method(name, [this, m](const rt::Args&) {
-            (this->*m)(nullptr);
-            return rt::Value();
-        });
-    };
-    handler("openMore", &Meny::openMore);
-    handler("rateGame", &Meny::rateGame);
-    handler("quit", &Meny::quit);
-    addFrameScript(1, [this] { frame1(); });
-}
+BottomMenuBar::BottomMenuBar() { addFrameScript(1, [this] { layOut(); }); }
 
-void Meny::frame1() {
+void BottomMenuBar::layOut() {
     // The stage's size; a bar that is not on the stage yet lays itself out for the document's stage.
     double W = 400, H = 700;
     if (auto s = stage()) {
@@ -31,11 +20,11 @@ void Meny::frame1() {
         W = doc->stage().width;
         H = doc->stage().height;
     }
-    auto bc = child<rt::MovieClip>("bc");
-    auto btn1 = child<rt::MovieClip>("btn1");
-    auto btn2 = child<rt::MovieClip>("btn2");
-    auto btn3 = child<rt::MovieClip>("btn3");
-    auto btnOur = child<rt::MovieClip>("btnOur");
+    auto bc = this->bc();
+    auto btn1 = this->btn1();
+    auto btn2 = this->btn2();
+    auto btn3 = this->btn3();
+    auto btnOur = this->btnOur();
     if (!bc || !btn1 || !btn2 || !btn3 || !btnOur) return;
 
     for (auto& b : {btn1, btn2, btn3}) b->setWidth(W / 3);
@@ -59,9 +48,9 @@ void Meny::frame1() {
     centreOn("btn_rate", btn2);
     centreOn("btn_quit", btn3);
 
-    btn1->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Meny::openMore);
-    btn2->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Meny::rateGame);
-    btn3->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Meny::quit);
+    btn1->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &BottomMenuBar::openMore);
+    btn2->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &BottomMenuBar::rateGame);
+    btn3->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &BottomMenuBar::quit);
 
     bc->setHeight(btn1->height() + btnOur->height());
     btnOur->setX(0);
@@ -75,11 +64,11 @@ void Meny::frame1() {
     }
 }
 
-void Meny::openMore(rt::Event* e) { HostLink::call(*this, "showMoreGames", {HostLink::pressed(e)}); }
+void BottomMenuBar::openMore(rt::Event* e) { HostLink::call(*this, "showMoreGames", {HostLink::pressed(e)}); }
 
-void Meny::rateGame(rt::Event* e) { HostLink::call(*this, "rate", {HostLink::pressed(e)}); }
+void BottomMenuBar::rateGame(rt::Event* e) { HostLink::call(*this, "rate", {HostLink::pressed(e)}); }
 
 // The root has no `exitApp`: the call does nothing.
-void Meny::quit(rt::Event* e) { HostLink::call(*this, "exitApp", {HostLink::pressed(e)}); }
+void BottomMenuBar::quit(rt::Event* e) { HostLink::call(*this, "exitApp", {HostLink::pressed(e)}); }
 
 }  // namespace lark

@@ -1,11 +1,11 @@
-#include "shared/widgets/mcSaveDialog_441.h"
+#include "shared/widgets/LetterColumnsSaveDialog.h"
 
 namespace lark {
 
-RT_SYMBOL(mcSaveDialog_441);
+RT_SYMBOL_AS(LetterColumnsSaveDialog, "mcSaveDialog_441");
 
-mcSaveDialog_441::mcSaveDialog_441() : SaveGameDialog("mcSaveDialog_441", "score11") {}
+LetterColumnsSaveDialog::LetterColumnsSaveDialog() : SaveGameDialog("score11") {}
 
-void mcSaveDialog_441::startAfresh() { host().call("initGame", {}); }
+void LetterColumnsSaveDialog::startAfresh() { host().call("initGame", {}); }
 
 }  // namespace lark

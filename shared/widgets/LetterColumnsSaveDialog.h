@@ -1,15 +1,15 @@
-// The saved-game question of the rising-letter-columns game (game 7); its save counts under `score11`.
-// New game restarts the host through `initGame()`, which builds a fresh board once `playSave` is 0.
+// Symbol `mcSaveDialog_441`: the saved-game question of the rising-letter-columns game (game 7); its save
+// counts under `score11`. New game restarts the host through `initGame()`, which builds a fresh board once
+// `playSave` is 0.
 #pragma once
 
 #include "shared/widgets/SaveGameDialog.h"
 
 namespace lark {
 
-class mcSaveDialog_441 : public SaveGameDialog {
+class LetterColumnsSaveDialog : public SaveGameDialog {
 public:
-    mcSaveDialog_441();
-    std::string className() const override { return "mcSaveDialog_441"; }
+    LetterColumnsSaveDialog();
 
 protected:
     void startAfresh() override;

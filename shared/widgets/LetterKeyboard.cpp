@@ -1,4 +1,4 @@
-#include "shared/widgets/letters_630.h"
+#include "shared/widgets/LetterKeyboard.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/value/Array.h"
@@ -6,23 +6,23 @@
 
 namespace lark {
 
-RT_SYMBOL(letters_630);
+RT_SYMBOL_AS(LetterKeyboard, "letters_630");
 
-letters_630::letters_630() : rt::MovieClip("letters_630") {
+LetterKeyboard::LetterKeyboard() {
     expose("letters", letters);
     expose("i", i);
     expose("k", k);
-    addFrameScript(1, [this] { frame1(); });
-    addFrameScript(2, [this] { frame2(); });
+    addFrameScript(kLetterBoard, [this] { wireLetterBoard(); });
+    addFrameScript(kQwertyBoard, [this] { wireQwertyBoard(); });
 }
 
-rt::Value letters_630::order(const char* letters) {
+rt::Value LetterKeyboard::order(const char* letters) {
     std::vector<rt::Value> out;
     for (const char* c = letters; *c; ++c) out.emplace_back(std::string(1, *c));
     return rt::Value::newArray(std::move(out));
 }
 
-void letters_630::wireKey(const std::string& keyName, const char* labelName, const rt::Value& letter) {
+void LetterKeyboard::wireKey(const std::string& keyName, const char* labelName, const rt::Value& letter) {
     auto key = child<rt::MovieClip>(keyName);
     if (!key) return;
     if (auto label = key->child<rt::TextField>(labelName)) label->setText(letter.toString());
@@ -33,10 +33,10 @@ void letters_630::wireKey(const std::string& keyName, const char* labelName, con
     key->buttonMode = true;
 }
 
-void letters_630::frame1() {
+void LetterKeyboard::wireLetterBoard() {
     letters = order(ALPHABETICAL);
     rt::Value host = HostLink::host(*this);
-    if (host.get("keyboard") == rt::Value(2)) letters = order(QWERTY);
+    if (host.get("keyboard") == rt::Value(kQwertyFirstBoard)) letters = order(QWERTY);
     const int n = letters.get("length").toInt();
     for (int at = 0; at < n; ++at) {
         i = rt::Value(at);
@@ -44,10 +44,10 @@ void letters_630::frame1() {
     }
     i = rt::Value(n);
     stop();
-    if (host.get("keyboard") == rt::Value(3)) nextFrame();
+    if (host.get("keyboard") == rt::Value(kQwertySecondBoard)) nextFrame();
 }
 
-void letters_630::frame2() {
+void LetterKeyboard::wireQwertyBoard() {
     letters = order(QWERTY);
     const int n = letters.get("length").toInt();
     for (int at = 0; at < n; ++at) {

@@ -1,32 +1,27 @@
-#include "shared/widgets/saveDialog2_529.h"
+#include "shared/widgets/LetterTilesSaveDialog.h"
 
 #include "shared/widgets/HostLink.h"
 
 namespace lark {
 
-RT_SYMBOL(saveDialog2_529);
+RT_SYMBOL_AS(LetterTilesSaveDialog, "saveDialog2_529");
 
-saveDialog2_529::saveDialog2_529() : SaveGameDialog("saveDialog2_529", "score7") {
-    method("hideMe", [this](const rt::Args&) {
-        hideMe(nullptr);
-        return rt::Value();
-    });
-    addFrameScript(2, [this] { frame2(); });
+LetterTilesSaveDialog::LetterTilesSaveDialog() : SaveGameDialog("score7") {
+    addFrameScript(kExitMenu, [this] { wireExitMenu(); });
 }
 
-void saveDialog2_529::frame2() {
-    if (auto b = child<rt::MovieClip>("btnSave")) {
+void LetterTilesSaveDialog::wireExitMenu() {
+    if (auto b = btnSave()) {
         if (auto h = parent()) HostLink::listen(*b, rt::MouseEvent::MOUSE_DOWN, h, "saveGame");
     }
-    if (auto b = child<rt::MovieClip>("btnEnd")) {
+    if (auto b = btnEnd()) {
         if (auto r = HostLink::root(*this)) HostLink::listen(*b, rt::MouseEvent::MOUSE_DOWN, r, "exitGame");
     }
-    if (auto b = child<rt::MovieClip>("btnExit"))
-        b->addEventListener(rt::MouseEvent::MOUSE_UP, this, &saveDialog2_529::hideMe);
+    if (auto b = btnExit()) b->addEventListener(rt::MouseEvent::MOUSE_UP, this, &LetterTilesSaveDialog::hideMe);
 }
 
-void saveDialog2_529::hideMe(rt::Event*) { setVisible(false); }
+void LetterTilesSaveDialog::hideMe(rt::Event*) { setVisible(false); }
 
-void saveDialog2_529::startAfresh() { host().call("Main", {}); }
+void LetterTilesSaveDialog::startAfresh() { host().call("Main", {}); }
 
 }  // namespace lark

@@ -1,4 +1,4 @@
-#include "shared/widgets/progress_2104.h"
+#include "shared/widgets/ScoreHistoryPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,33 +9,22 @@
 
 namespace lark {
 
-RT_SYMBOL(progress_2104);
+RT_SYMBOL_AS(ScoreHistoryPanel, "progress_2104");
 
-progress_2104::progress_2104() : rt::MovieClip("progress_2104") {
-    method("initProgress", [this](const rt::Args& a) {
-        initProgress(a.empty() ? std::nan("") : a[0].toNumber());
-        return rt::Value();
-    });
-    method("closeMe", [this](const rt::Args&) {
-        closeMe(nullptr);
-        return rt::Value();
-    });
-    addFrameScript(1, [this] { frame1(); });
-    addFrameScript(2, [this] { frame2(); });
+ScoreHistoryPanel::ScoreHistoryPanel() {
+    addFrameScript(kClosed, [this] { stop(); });
+    addFrameScript(kOpen, [this] { showRootGame(); });
 }
 
-void progress_2104::frame1() { stop(); }
-
-void progress_2104::frame2() {
-    if (auto b = child<rt::MovieClip>("btnExit"))
-        b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &progress_2104::closeMe);
+void ScoreHistoryPanel::showRootGame() {
+    if (auto b = btnExit()) b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ScoreHistoryPanel::closeMe);
     initProgress(HostLink::rootField(*this, "gameMode").toNumber());
     stop();
 }
 
-void progress_2104::closeMe(rt::Event*) { gotoAndStop(rt::Value(1)); }
+void ScoreHistoryPanel::closeMe(rt::Event*) { gotoAndStop(kClosed); }
 
-rt::DisplayObjectPtr progress_2104::makePoint() {
+rt::DisplayObjectPtr ScoreHistoryPanel::makePoint() {
     if (auto p = rt::SymbolRegistry::instance().create("mcPoint")) return p;
     auto dot = rt::make<rt::Shape>();
     dot->graphics().lineStyle(2, 0xFFFFFF);
@@ -45,7 +34,7 @@ rt::DisplayObjectPtr progress_2104::makePoint() {
     return dot;
 }
 
-void progress_2104::initProgress(double game) {
+void ScoreHistoryPanel::initProgress(double game) {
     rt::Value host = HostLink::host(*this);
     const std::string n = rt::numberToString(game);
 
@@ -63,12 +52,12 @@ void progress_2104::initProgress(double game) {
 
     // A best that is missing or not a number reads 0, as elsewhere in the shell.
     double best = host.get("sopic").get("data").get("g" + n).toNumber();
-    if (auto tf = child<rt::TextField>("tf_best")) tf->setText(rt::numberToString(std::isnan(best) ? 0 : best));
+    if (auto tf = tf_best()) tf->setText(rt::numberToString(std::isnan(best) ? 0 : best));
     // The first entry is the store's initial 0, not a result.
     const double played = history.empty() ? 0 : static_cast<double>(history.size() - 1);
-    if (auto tf = child<rt::TextField>("tf_played")) tf->setText(rt::numberToString(played) + "x");
+    if (auto tf = tf_played()) tf->setText(rt::numberToString(played) + "x");
 
-    auto graph = child<rt::MovieClip>("graph1");
+    auto graph = graph1();
     if (!graph) return;
     // An opening shows this history only.
     graph->removeChildren();

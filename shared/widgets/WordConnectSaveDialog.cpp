@@ -1,19 +1,18 @@
-#include "shared/widgets/wordconnect_savedialog_357.h"
+#include "shared/widgets/WordConnectSaveDialog.h"
 
 namespace lark {
 
-RT_SYMBOL(wordconnect_savedialog_357);
+RT_SYMBOL(WordConnectSaveDialog);
 
-wordconnect_savedialog_357::wordconnect_savedialog_357(const std::string& symbol)
-    : SaveGameDialog(symbol, "wordconnect_score") {}
+WordConnectSaveDialog::WordConnectSaveDialog() : SaveGameDialog("wordconnect_score") {}
 
-rt::Value wordconnect_savedialog_357::grandparent() const {
+rt::Value WordConnectSaveDialog::grandparent() const {
     auto p = parent();
     auto g = p ? p->parent() : nullptr;
     return g ? rt::Value(g) : rt::Value();
 }
 
-void wordconnect_savedialog_357::newGame(rt::Event*) {
+void WordConnectSaveDialog::newGame(rt::Event*) {
     setVisible(false);
     grandparent().get("blocker").set("visible", rt::Value(false));
     discardSave();
@@ -21,6 +20,6 @@ void wordconnect_savedialog_357::newGame(rt::Event*) {
     startAfresh();
 }
 
-void wordconnect_savedialog_357::startAfresh() { grandparent().get("lvlInfo").call("gotoAndPlay", {rt::Value(2)}); }
+void WordConnectSaveDialog::startAfresh() { grandparent().get("lvlInfo").call("gotoAndPlay", {rt::Value(2)}); }
 
 }  // namespace lark

@@ -2,7 +2,7 @@
 // (labels let presses through; the strip above does nothing).
 #include "runtime/net/NetSettings.h"
 #include "runtime/net/UrlOpener.h"
-#include "shared/widgets/Meny.h"
+#include "shared/widgets/BottomMenuBar.h"
 #include "tests/shared/widgets/WidgetFixture.h"
 
 namespace lark::test {
@@ -10,7 +10,7 @@ namespace {
 
 class MenuBar : public WidgetFixture {
 protected:
-    std::shared_ptr<Meny> bar = nullptr;
+    std::shared_ptr<BottomMenuBar> bar = nullptr;
     rt::DisplayObjectPtr at(const char* name) const { return bar->getChildByName(name); }
 };
 
@@ -21,7 +21,7 @@ TEST_F(MenuBar, LaysItselfOutAlongTheBottomOfTheStage) {
     for (const Case& c : {Case{400, 700}, Case{320, 480}}) {
         SCOPED_TRACE(c.w);
         auto stage = rt::make<rt::Stage>(c.w, c.h);
-        bar = create<Meny>("Meny");
+        bar = create<BottomMenuBar>("Meny");
         stage->addChild(bar);
         rt::MovieClip::flushPendingScripts();
 
@@ -65,7 +65,7 @@ protected:
         for (const char* m : {"showMoreGames", "rate", "exitApp"})
             fakeRoot->record(m,
                              [m](const rt::Args& a) { return std::string(m) + " " + a.at(0).get("name").toString(); });
-        bar = create<Meny>("Meny");
+        bar = create<BottomMenuBar>("Meny");
         fakeRoot->addChild(bar);
         player.stage()->addChild(fakeRoot);
         settle();
@@ -104,7 +104,7 @@ TEST_F(MenuBar, OnTheShellsRootRateOpensTheStorePageAndTheOthersDoNothing) {
         opened.push_back(url);
         return true;
     });
-    bar = create<Meny>("Meny");
+    bar = create<BottomMenuBar>("Meny");
     root->addChild(bar);
     settle();
     press(at("btn1"));
