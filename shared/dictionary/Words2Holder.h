@@ -1,6 +1,6 @@
-// The holder of words2, placed on the root as `wordbank`. Its field `words2` holds no value until the
-// clip's frame 1 has run, then the shared words2 list. Games holding the clip read the list through the
-// typed member; reading the field by name makes the text into a value only at that moment.
+// Symbol `wordbank_330`: the holder of words2, placed on the root as `wordbank`. Its field `words2` holds no
+// value until the clip's frame 1 has run, then the shared words2 list. Games holding the clip read the list
+// through the typed member; reading the field by name makes the text into a value only at that moment.
 #pragma once
 
 #include <memory>
@@ -10,13 +10,14 @@
 
 namespace lark {
 
-class wordbank_330 : public rt::MovieClip {
+class Words2Holder : public rt::MovieClip {
 public:
-    wordbank_330();
+    Words2Holder();
 
-    std::shared_ptr<const WordList> words2;  // null until frame 1
+    std::shared_ptr<const WordList> words2;  // null until frame 1 (read by name as `words2`)
 
-    void frame1();
+    // Takes the shared words2 list (frame 1).
+    void takeList();
 
 private:
     rt::Value other_;  // an untyped field: what a script stored that is not a text (undefined at first)
