@@ -12,6 +12,7 @@ class Balloon : public rt::MovieClip {
 public:
     Balloon();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::TextFieldPtr tf_extra() const { return child<rt::TextField>("tf_extra"); }
 };

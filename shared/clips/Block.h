@@ -12,8 +12,11 @@ class Block : public rt::MovieClip {
 public:
     Block();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The points of the letter.
     rt::TextFieldPtr tf_count() const { return child<rt::TextField>("tf_count"); }
+    // The letter.
     rt::TextFieldPtr tf_nr() const { return child<rt::TextField>("tf_nr"); }
 };
 

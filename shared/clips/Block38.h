@@ -11,8 +11,11 @@ class Block38 : public rt::MovieClip {
 public:
     Block38();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The points of the letter.
     rt::TextFieldPtr tf_count() const { return child<rt::TextField>("tf_count"); }
+    // The letter.
     rt::TextFieldPtr tf_nr() const { return child<rt::TextField>("tf_nr"); }
 };
 

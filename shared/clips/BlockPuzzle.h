@@ -12,7 +12,9 @@ class BlockPuzzle : public rt::MovieClip {
 public:
     BlockPuzzle();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The colour layer over the face.
     rt::MovieClipPtr cc() const { return child<rt::MovieClip>("cc"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
 };

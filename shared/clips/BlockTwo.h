@@ -12,8 +12,11 @@ class BlockTwo : public rt::MovieClip {
 public:
     BlockTwo();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The colour layer over the face.
     rt::MovieClipPtr cc() const { return child<rt::MovieClip>("cc"); }
+    // The selection ring (frame 2).
     rt::MovieClipPtr ring() const { return child<rt::MovieClip>("ring"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
 };

@@ -11,6 +11,7 @@ class Block_DM : public rt::MovieClip {
 public:
     Block_DM();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr diamond() const { return child<rt::MovieClip>("diamond"); }
 };

@@ -11,6 +11,7 @@ class CardPexeso : public rt::MovieClip {
 public:
     CardPexeso();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
 };
 

@@ -11,6 +11,7 @@ class Ctverec : public rt::MovieClip {
 public:
     Ctverec();
 
+    // The mark of the cell under the pointer (frame 2).
     rt::MovieClipPtr over() const { return child<rt::MovieClip>("over"); }
 };
 

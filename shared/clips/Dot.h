@@ -10,6 +10,7 @@ class Dot : public rt::MovieClip {
 public:
     Dot();
 
+    // The dot's face.
     rt::MovieClipPtr c() const { return child<rt::MovieClip>("c"); }
 };
 

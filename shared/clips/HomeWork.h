@@ -11,6 +11,7 @@ class HomeWork : public rt::MovieClip {
 public:
     HomeWork();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr btnGo() const { return child<rt::MovieClip>("btnGo"); }
     rt::MovieClipPtr btnRemove() const { return child<rt::MovieClip>("btnRemove"); }

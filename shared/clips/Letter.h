@@ -11,6 +11,7 @@ class Letter : public rt::MovieClip {
 public:
     Letter();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr star() const { return child<rt::MovieClip>("star"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }

@@ -12,10 +12,15 @@ class Letter43 : public rt::MovieClip {
 public:
     Letter43();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The row's number.
     rt::TextFieldPtr num() const { return child<rt::TextField>("num"); }
+    // The selection ring (frame 2).
     rt::MovieClipPtr ring() const { return child<rt::MovieClip>("ring"); }
+    // The row's points.
     rt::TextFieldPtr score() const { return child<rt::TextField>("score"); }
+    // The text.
     rt::TextFieldPtr tf() const { return child<rt::TextField>("tf"); }
 };
 

@@ -12,8 +12,10 @@ class LetterStack : public rt::MovieClip {
 public:
     LetterStack();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr blocker() const { return child<rt::MovieClip>("blocker"); }
+    // The effect clip of the tile.
     rt::MovieClipPtr efekt() const { return child<rt::MovieClip>("efekt"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
 };

@@ -11,6 +11,7 @@ class PlaceHolder : public rt::MovieClip {
 public:
     PlaceHolder();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
 };

@@ -12,8 +12,11 @@ class ThumbHolder : public rt::MovieClip {
 public:
     ThumbHolder();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The text.
     rt::TextFieldPtr tf() const { return child<rt::TextField>("tf"); }
+    // The score line.
     rt::TextFieldPtr tfd() const { return child<rt::TextField>("tfd"); }
 };
 

@@ -12,7 +12,9 @@ class Tile : public rt::MovieClip {
 public:
     Tile();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The effect clip of the tile.
     rt::MovieClipPtr efekt() const { return child<rt::MovieClip>("efekt"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
     rt::TextFieldPtr tf_points() const { return child<rt::TextField>("tf_points"); }

@@ -12,6 +12,7 @@ class Tile2 : public rt::MovieClip {
 public:
     Tile2();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr circle() const { return child<rt::MovieClip>("circle"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }

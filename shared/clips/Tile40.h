@@ -11,6 +11,7 @@ public:
     Tile40();
 
     rt::MovieClipPtr bonus() const { return child<rt::MovieClip>("bonus"); }
+    // The dot's face.
     rt::MovieClipPtr c() const { return child<rt::MovieClip>("c"); }
 };
 

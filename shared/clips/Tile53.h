@@ -13,9 +13,13 @@ class Tile53 : public rt::MovieClip {
 public:
     Tile53();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The mark of a chosen tile (frame 2).
     rt::MovieClipPtr carka() const { return child<rt::MovieClip>("carka"); }
+    // The effect clip of the tile.
     rt::MovieClipPtr efekt() const { return child<rt::MovieClip>("efekt"); }
+    // The cover of a locked tile.
     rt::MovieClipPtr mclock() const { return child<rt::MovieClip>("mclock"); }
     rt::TextFieldPtr tf_combo() const { return child<rt::TextField>("tf_combo"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }

@@ -11,7 +11,9 @@ class TileBreak_mathb : public rt::MovieClip {
 public:
     TileBreak_mathb();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The mark of a chosen tile (frame 2).
     rt::MovieClipPtr carka() const { return child<rt::MovieClip>("carka"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
     rt::TextFieldPtr tf_point() const { return child<rt::TextField>("tf_point"); }

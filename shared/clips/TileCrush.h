@@ -12,10 +12,12 @@ class TileCrush : public rt::MovieClip {
 public:
     TileCrush();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr bonus() const { return child<rt::MovieClip>("bonus"); }
     rt::TextFieldPtr tf_bonus() const { return child<rt::TextField>("tf_bonus"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
+    // The mark of a selected tile.
     rt::MovieClipPtr tick() const { return child<rt::MovieClip>("tick"); }
 };
 

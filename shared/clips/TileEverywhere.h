@@ -11,8 +11,10 @@ class TileEverywhere : public rt::MovieClip {
 public:
     TileEverywhere();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr circle() const { return child<rt::MovieClip>("circle"); }
+    // Holds the letter field `tf_letter`.
     rt::MovieClipPtr mcLetter() const { return child<rt::MovieClip>("mcLetter"); }
     rt::TextFieldPtr tf_points() const { return child<rt::TextField>("tf_points"); }
 };

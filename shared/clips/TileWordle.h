@@ -12,7 +12,9 @@ class TileWordle : public rt::MovieClip {
 public:
     TileWordle();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The mark of a chosen tile (frame 2).
     rt::MovieClipPtr carka() const { return child<rt::MovieClip>("carka"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
     rt::TextFieldPtr tf_point() const { return child<rt::TextField>("tf_point"); }

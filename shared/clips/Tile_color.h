@@ -11,6 +11,7 @@ class Tile_color : public rt::MovieClip {
 public:
     Tile_color();
 
+    // The dot's face.
     rt::MovieClipPtr c() const { return child<rt::MovieClip>("c"); }
 };
 

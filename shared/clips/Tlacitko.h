@@ -12,6 +12,7 @@ class Tlacitko : public rt::MovieClip {
 public:
     Tlacitko();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr erase() const { return child<rt::MovieClip>("erase"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }

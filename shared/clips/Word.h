@@ -12,7 +12,9 @@ class Word : public rt::MovieClip {
 public:
     Word();
 
+    // The face: its colour chosen by frame.
     rt::MovieClipPtr BC() const { return child<rt::MovieClip>("BC"); }
+    // The text.
     rt::TextFieldPtr tf() const { return child<rt::TextField>("tf"); }
 };
 

@@ -12,7 +12,9 @@ class WordArt : public rt::MovieClip {
 public:
     WordArt();
 
+    // The face: its colour chosen by frame.
     rt::MovieClipPtr BC() const { return child<rt::MovieClip>("BC"); }
+    // The text.
     rt::TextFieldPtr tf() const { return child<rt::TextField>("tf"); }
 };
 

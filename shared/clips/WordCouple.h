@@ -11,7 +11,9 @@ class WordCouple : public rt::MovieClip {
 public:
     WordCouple();
 
+    // The face: its colour chosen by frame.
     rt::MovieClipPtr BC() const { return child<rt::MovieClip>("BC"); }
+    // The text.
     rt::TextFieldPtr tf() const { return child<rt::TextField>("tf"); }
 };
 

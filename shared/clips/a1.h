@@ -11,6 +11,7 @@ public:
     a1();
 
     rt::MovieClipPtr face() const { return child<rt::MovieClip>("face"); }
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
 
     // Rests on frame 1 with the marker `terc` hidden.

@@ -10,7 +10,9 @@ class a3 : public rt::MovieClip {
 public:
     a3();
 
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
+    // The sign on the piece.
     rt::MovieClipPtr tvar() const { return child<rt::MovieClip>("tvar"); }
 };
 

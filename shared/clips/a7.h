@@ -10,6 +10,7 @@ class a7 : public rt::MovieClip {
 public:
     a7();
 
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
 };
 

@@ -12,6 +12,7 @@ class mcVzorec : public rt::MovieClip {
 public:
     mcVzorec();
 
+    // The text.
     rt::TextFieldPtr tf() const { return child<rt::TextField>("tf"); }
     rt::MovieClipPtr wrong() const { return child<rt::MovieClip>("wrong"); }
 };

@@ -10,6 +10,7 @@ class t3 : public rt::MovieClip {
 public:
     t3();
 
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
 };
 

@@ -10,6 +10,7 @@ class t4 : public rt::MovieClip {
 public:
     t4();
 
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
 };
 

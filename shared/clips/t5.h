@@ -10,6 +10,7 @@ class t5 : public rt::MovieClip {
 public:
     t5();
 
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
 };
 

@@ -10,6 +10,7 @@ class t6 : public rt::MovieClip {
 public:
     t6();
 
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
 };
 

@@ -10,6 +10,7 @@ class t7 : public rt::MovieClip {
 public:
     t7();
 
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
 };
 

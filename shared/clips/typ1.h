@@ -11,10 +11,12 @@ class typ1 : public rt::MovieClip {
 public:
     typ1();
 
+    // Connector marks at the tile's openings, one per opening (`d1`, `d2` ...).
     rt::MovieClipPtr d1() const { return child<rt::MovieClip>("d1"); }
     rt::MovieClipPtr d2() const { return child<rt::MovieClip>("d2"); }
     rt::MovieClipPtr d3() const { return child<rt::MovieClip>("d3"); }
     rt::MovieClipPtr d4() const { return child<rt::MovieClip>("d4"); }
+    // The connected look (frame 2).
     rt::MovieClipPtr inter() const { return child<rt::MovieClip>("inter"); }
 };
 

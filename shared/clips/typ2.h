@@ -10,9 +10,11 @@ class typ2 : public rt::MovieClip {
 public:
     typ2();
 
+    // Connector marks at the tile's openings, one per opening (`d1`, `d2` ...).
     rt::MovieClipPtr d1() const { return child<rt::MovieClip>("d1"); }
     rt::MovieClipPtr d2() const { return child<rt::MovieClip>("d2"); }
     rt::MovieClipPtr d3() const { return child<rt::MovieClip>("d3"); }
+    // The connected look (frame 2).
     rt::MovieClipPtr inter() const { return child<rt::MovieClip>("inter"); }
 };
 

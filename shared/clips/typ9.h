@@ -10,8 +10,10 @@ class typ9 : public rt::MovieClip {
 public:
     typ9();
 
+    // Connector marks at the tile's openings, one per opening (`d1`, `d2` ...).
     rt::MovieClipPtr d1() const { return child<rt::MovieClip>("d1"); }
     rt::MovieClipPtr d2() const { return child<rt::MovieClip>("d2"); }
+    // The connected look (frame 2).
     rt::MovieClipPtr inter() const { return child<rt::MovieClip>("inter"); }
 };
 

@@ -119,6 +119,32 @@ RENAMED = {"Char": "Climber", "combomc": "PraiseBanner", "scoreLetter_DM": "Diam
 RESTING_LINKAGE = ["BoxHeadJungle", "Rock", "StarExplosion", "hvezdaE", "mcExplosion"]
 PLAIN_LINKAGE = ["BlockJungle", "holder_mc", "star", "starJungle"]
 
+# What the children with names that do not explain themselves are (the games address them by these names).
+CHILD_NOTES = {
+    "bc": "the face: its look (colour, state) chosen by frame",
+    "BC": "the face: its colour chosen by frame",
+    "c": "the dot's face",
+    "cc": "the colour layer over the face",
+    "carka": "the mark of a chosen tile (frame 2)",
+    "d1": "connector marks at the tile's openings, one per opening (`d1`, `d2` ...)",
+    "detekce": "the small area that finds the square under the tile",
+    "efekt": "the effect clip of the tile",
+    "inter": "the connected look (frame 2)",
+    "mcLetter": "holds the letter field `tf_letter`",
+    "mclock": "the cover of a locked tile",
+    "num": "the row's number",
+    "over": "the mark of the cell under the pointer (frame 2)",
+    "ring": "the selection ring (frame 2)",
+    "score": "the row's points",
+    "terc": "the piece's marker",
+    "tf": "the text",
+    "tf_count": "the points of the letter",
+    "tf_nr": "the letter",
+    "tfd": "the score line",
+    "tick": "the mark of a selected tile",
+    "tvar": "the sign on the piece",
+}
+
 # Frames that code and tests address, named once per class: symbol -> [(name, frame)].
 FRAMES = {
     "Efekt2_DM": [("kEmpty", 71), ("kNoDigs", 72), ("kNoMovesComplete", 73)],

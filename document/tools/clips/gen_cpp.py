@@ -23,6 +23,8 @@ def write(path, text):
 def accessors(children):
     out = []
     for n, k in children:
+        if n in CHILD_NOTES:
+            out.append("    // " + CHILD_NOTES[n][0].upper() + CHILD_NOTES[n][1:] + ".")
         if k == T:
             out.append(f"    rt::TextFieldPtr {n}() const {{ return child<rt::TextField>(\"{n}\"); }}")
         else:

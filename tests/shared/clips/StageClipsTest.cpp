@@ -76,6 +76,7 @@ const std::vector<StopCase>& stopClips() {
     return cases;
 }
 
+// Looping animations with no code: plain symbols.
 const std::vector<std::string> kLooping = {"KopieSymbol6copy32_1258", "KopieSymbol6copy33_2084",
                                            "KopieSymbol6copy3_1240",  "KopieSymbol6copy3_97_1859",
                                            "KopieSymbol6copy3_mb_1752", "g16_AAAA_2056"};
@@ -136,7 +137,7 @@ TEST_F(ClipsTest, StopClipsAreMadeByNameAndStopOnTheirFrame) {
     }
 }
 
-TEST_F(ClipsTest, ClipsWithAnEmptyScriptLoopForEver) {
+TEST_F(ClipsTest, AnimationsWithoutCodeLoopForEver) {
     for (const auto& name : kLooping) {
         SCOPED_TRACE(name);
         auto clip = made(name);
