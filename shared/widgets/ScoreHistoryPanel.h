@@ -1,8 +1,8 @@
-// Symbol `progress_2104`: the score-history panel, the root's `mcProgress`. Frame 1 is closed; frame 2 draws the history of the
-// root's `gameMode` as a line graph on `graph1` (origin at the lower left corner): x runs evenly over 390
-// pixels from the first entry (the store's initial 0) to the latest result, every score is scaled against
-// the highest one, which stands 220 pixels up, and one `mcPoint` marks each entry. `tf_best` shows the
-// game's best score and `tf_played` the number of booked results ("3x").
+// Symbol `progress_2104`: the score-history panel, the root's `mcProgress`. Frame 1 is closed; frame 2 draws
+// the history of the root's `gameMode` as a line graph on `graph1` (origin at the lower left corner): x runs
+// evenly over 390 pixels from the first entry (the store's initial 0) to the latest result, every score is
+// scaled against the highest one, which stands 220 pixels up, and one `mcPoint` marks each entry. `tf_best`
+// shows the game's best score and `tf_played` the number of booked results ("3x").
 //
 // A history whose scores are all 0 (a game with no booked result, or none above 0) has no highest score to
 // scale against: the panel then draws only the base line. Each drawing starts from an empty `graph1`.
