@@ -39,6 +39,21 @@ inline std::string cellPath(const std::string& game, int x, int y) {
     return game + ".gameSprite.letterSprites.c" + std::to_string(x) + "_" + std::to_string(y);
 }
 
+// Drags from a cell to a cell and lets go there.
+inline void dragCells(rt::HeadlessPlayer& player, const std::string& game, int x0, int y0, int x1, int y1) {
+    player.drag({cellPath(game, x0, y0), cellPath(game, x1, y1)});
+    player.release(cellPath(game, x1, y1));
+}
+
+// Drags over a hidden word from its first letter to its last; false when the grid does not hold it.
+inline bool dragWord(rt::HeadlessPlayer& player, const std::string& game, const WordSearchGrid& grid,
+                     const std::string& word) {
+    auto span = findInGrid(grid, word);
+    if (!span) return false;
+    dragCells(player, game, span->x0, span->y0, span->x1, span->y1);
+    return true;
+}
+
 class WordSearchFixture : public AppFixture {
 protected:
     // Boots to the menu with these stores and enters game `game`'s frame.
@@ -49,17 +64,11 @@ protected:
         root->playFromSaved(rt::Value(game));
         player.frames(1);
     }
-    // Drags from a cell to a cell and lets go there.
     void dragCells(const std::string& game, int x0, int y0, int x1, int y1) {
-        player.drag({cellPath(game, x0, y0), cellPath(game, x1, y1)});
-        player.release(cellPath(game, x1, y1));
+        lark::test::dragCells(player, game, x0, y0, x1, y1);
     }
-    // Drags over a hidden word from its first letter to its last; false when the grid does not hold it.
     bool dragWord(const std::string& game, const WordSearchGrid& grid, const std::string& word) {
-        auto span = findInGrid(grid, word);
-        if (!span) return false;
-        dragCells(game, span->x0, span->y0, span->x1, span->y1);
-        return true;
+        return lark::test::dragWord(player, game, grid, word);
     }
     rt::Value stored(const std::string& key) { return root->stored(key); }
     static rt::Value store(const std::string& name) { return rt::SharedObject::getLocal(name)->dataValue(); }
