@@ -98,7 +98,7 @@ TEST_F(DailyScreens, GameFortyTwoListOfflinePanelAndAPuzzleWithStruckWords) {
     auto game = root->child<DailyPuzzleGame>("game");
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(frameUntil([&] { return game->entries.size() == 8; }));
-    shoot(*this, "game42-list.png", kWhite, 0.3);
+    shoot(*this, "game42-list.png", kWhite, 0.1);
 
     auto row = game->entries.at(0);
     auto centre = row->parent()->localToGlobal(rt::Point(row->x() + 150, row->y() + 20));
