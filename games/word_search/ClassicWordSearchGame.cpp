@@ -29,26 +29,10 @@ void playOn(const rt::DisplayObject& from, const std::shared_ptr<rt::Sound>& sou
 
 WordSearchGrid::Settings ClassicWordSearchGame::gridSettings() {
     WordSearchGrid::Settings s;
-    s.puzzleSize = 8;
-    s.puzzleSizeY = 11;
-    s.spacing = 45;
-    s.outlineSize = 25;
-    s.offset = rt::Point(15, 155);
-    s.letterFormat.font = "Arial";
-    s.letterFormat.size = 30;
-    s.letterFormat.color = 0x0099FF;
-    s.letterFormat.bold = true;
-    s.letterFormat.align = "center";
-    s.letterFormat2.font = "Arial";
-    s.letterFormat2.size = 17;
-    s.letterFormat2.color = 0xFFFFFF;
-    s.letterFormat2.bold = true;
-    s.letterFormat2.align = "center";
+    // The engine's own defaults are game 2's sizes, band style and list layout.
+    s.letterFormat = WordSearchGrid::centred("Arial", 30, 0x0099FF, true);
+    s.letterFormat2 = WordSearchGrid::centred("Arial", 17, 0xFFFFFF, true);
     s.colors = {0xFF9966, 0x99CC33, 0xFF99FF, 0xFF9999, 0xBEBEBE, 0x99CCCC, 0x77C9FF};
-    s.lineColor = 0x66FF00;
-    s.attempts = 1000;
-    s.wordCap = 12;
-    s.filler = WordSearchGrid::Filler::ByLanguage;
     return s;
 }
 
@@ -144,13 +128,7 @@ void ClassicWordSearchGame::exit(rt::Event*) {
 void ClassicWordSearchGame::changeBc(rt::Event*) {
     auto b = bc();
     if (!b) return;
-    if (b->currentFrame() == b->totalFrames()) {
-        b->gotoAndStop(rt::Value(1));
-        chosenBc = 1;
-    } else {
-        chosenBc += 1;
-        b->nextFrame();
-    }
+    chosenBc = WordSearchGrid::stepBackground(*b, chosenBc);
     if (sopic) {
         sopic->data()->set("chosenBc", rt::Value(chosenBc));
         sopic->flush();

@@ -35,20 +35,13 @@ WordSearchGrid::Settings DailyPuzzleGame::gridSettings() {
     s.spacing = 42;
     s.outlineSize = 30;
     s.offset = rt::Point(7, 166);
-    s.letterFormat.font = "Dince-medium";
-    s.letterFormat.size = 34;
-    s.letterFormat.color = 0x333333;
-    s.letterFormat.bold = false;
-    s.letterFormat.italic = false;
-    s.letterFormat.underline = false;
-    s.letterFormat.align = "center";
+    s.letterFormat = WordSearchGrid::centred("Dince-medium", 34, 0x333333, false);
+    s.letterFormat.italic = s.letterFormat.underline = false;
     s.letterFormat2 = s.letterFormat;
     s.letterFormat2.size = 14;
     s.letterFormat2.color = 0x000000;
     s.colors = {0xFF6600, 0x0099FF, 0x99CC00, 0xFF66FF, 0x999999, 0xFFCC00, 0x00CC66};
-    s.lineColor = 0x66FF00;
     s.attempts = 1500;
-    s.wordCap = 12;
     s.filler = WordSearchGrid::Filler::Latin;
     s.letterColor.reset();
     s.letterEmbedFonts = false;
@@ -424,13 +417,7 @@ void DailyPuzzleGame::exit(rt::Event*) {
 void DailyPuzzleGame::changeBc(rt::Event*) {
     auto b = bc();
     if (!b) return;
-    if (b->currentFrame() == b->totalFrames()) {
-        b->gotoAndStop(rt::Value(1));
-        chosenBc = 1;
-    } else {
-        chosenBc += 1;
-        b->nextFrame();
-    }
+    chosenBc = WordSearchGrid::stepBackground(*b, chosenBc);
     if (!sopic_words) return;
     sopic_words->data()->set("chosenBc", rt::Value(chosenBc));
     sopic_words->flush();

@@ -43,19 +43,9 @@ WordSearchGrid::Settings GuessAndFindGame::gridSettings() {
     s.spacing = 57;
     s.outlineSize = 50;
     s.offset = rt::Point(15, 322);
-    s.letterFormat.font = "Dince-medium";
-    s.letterFormat.size = 50;
-    s.letterFormat.color = 0xFFFFFF;
-    s.letterFormat.bold = false;
-    s.letterFormat.align = "center";
-    s.letterFormat2.font = "Dince";
-    s.letterFormat2.size = 50;
-    s.letterFormat2.color = 0xFFFFFF;
-    s.letterFormat2.bold = true;
-    s.letterFormat2.align = "center";
+    s.letterFormat = WordSearchGrid::centred("Dince-medium", 50, 0xFFFFFF, false);
+    s.letterFormat2 = WordSearchGrid::centred("Dince", 50, 0xFFFFFF, true);
     s.colors = {0xFF6600, 0x0099FF, 0x009933, 0xFF66FF, 0x999999, 0xFFCC00, 0x00CC66};
-    s.lineColor = 0x66FF00;
-    s.attempts = 1000;
     s.wordCap = 10;
     s.filler = WordSearchGrid::Filler::Latin;
     s.letterColor = 0x111111;
@@ -224,12 +214,7 @@ void GuessAndFindGame::showNewWord() {
     TweenEngine::addTween(rt::Value(card), p);
     showIf(hintMarker(), true);
     cp = -1;
-    const auto i = static_cast<std::size_t>(current);
-    const std::string word = i < poradi.size() ? poradi[i]->text() : "";
-    setTextIf(askedField(), word);
-    setTextIf(tf_def(), getDef(word));
-    setTextIf(tf_count(), countText(current, poradi.size()));
-    setHint();
+    askCurrent();
 }
 
 std::string GuessAndFindGame::hintText(const std::string& word, double shown) {

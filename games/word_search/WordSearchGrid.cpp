@@ -28,6 +28,25 @@ int sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 }  // namespace
 
+double WordSearchGrid::stepBackground(rt::MovieClip& bc, double chosen) {
+    if (bc.currentFrame() == bc.totalFrames()) {
+        bc.gotoAndStop(rt::Value(1));
+        return 1;
+    }
+    bc.nextFrame();
+    return chosen + 1;
+}
+
+rt::TextFormat WordSearchGrid::centred(const std::string& font, double size, std::uint32_t color, bool bold) {
+    rt::TextFormat f;
+    f.font = font;
+    f.size = size;
+    f.color = color;
+    f.bold = bold;
+    f.align = "center";
+    return f;
+}
+
 WordSearchGrid::WordSearchGrid(rt::MovieClip& host, Settings s, Hooks h)
     : settings(std::move(s)), hooks(std::move(h)), host_(&host), hostLife_(host.lifeToken()) {}
 

@@ -80,6 +80,12 @@ public:
         std::function<void()> released;
     };
 
+    // The background button of the hosts: `bc` steps to its next picture, after the last back to the first;
+    // the frame chosen now is returned (the host stores it).
+    static double stepBackground(rt::MovieClip& bc, double chosen);
+    // A centred format of the grid's letters or labels.
+    static rt::TextFormat centred(const std::string& font, double size, std::uint32_t color, bool bold);
+
     WordSearchGrid(rt::MovieClip& host, Settings settings, Hooks hooks = {});
     ~WordSearchGrid() override;
 

@@ -229,6 +229,11 @@ TEST_F(Game42, ASolvedPuzzleBooksItsBonusTheBestAndTheRunningTotal) {
     ASSERT_EQ(game->currentFrame(), DailyPuzzleGame::kPuzzle);
     EXPECT_EQ(game->level, 1000);
     EXPECT_EQ(game->grid().usedWords.size(), 5u);
+    // Without a stored background the last picture shows; the button wraps to the first and stores it.
+    EXPECT_EQ(game->bc()->currentFrame(), 14);
+    player.press("game.btnBc");
+    EXPECT_EQ(game->bc()->currentFrame(), 1);
+    EXPECT_EQ(onDisk("wordsearch").get("chosenBc").toNumber(), 1);
     player.wait(50000);  // 100 ticks of the bonus
     EXPECT_EQ(text("game.tf_limit"), "+900");
     // While the first letter of a word is dragged to its last, the marker stands by its label.
