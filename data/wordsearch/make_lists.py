@@ -75,7 +75,13 @@ EXCLUDED = {
     "szar", "fasz", "picsa", "geci", "kut", "lul", "klote", "tering", "kanker", "shit",
     "bangsat", "kontol", "memek", "jebati", "zajebati", "pička", "kurac", "sranje", "govno", "jebo",
     "γαμώ", "μαλάκας", "πούστης", "σκατά", "fitte", "pikk", "faen", "kusse", "pik", "lort",
-    "tangina", "gago", "tarantado", "ulol", "leche", "bwisit", "pokpok",
+    "tangina", "gago", "tarantado", "ulol", "leche", "bwisit", "pokpok", "kukk", "callgirl", "cizia",
+    # insults, which the thesauri list by the dozen
+    "idiot", "idiota", "idioot", "kretyn", "tępak", "debil", "kretén", "elmebeteg", "hülye", "barom", "ostoba",
+    "chmuľo", "dureň", "hlupák", "blbec", "pitomec", "tupec", "glupan", "budala", "tölpel", "depp", "trottel",
+    "dummkopf", "blödmann", "crétin", "imbécile", "cretino", "imbecille", "stupido", "pendejo", "tonto", "estúpido",
+    "imbecil", "burro", "dumbom", "fjols", "tåpe", "tosk", "дурак", "идиот", "кретин", "глупак", "тъпак",
+    "bodoh", "tolol", "goblok", "dungu", "ahmak", "aptal", "salak", "enayi", "kreten", "macher", "szpicel",
 }
 
 MIN_SHORT = 1
@@ -206,10 +212,10 @@ def language_list(index):
             continue  # proper names, abbreviations
         if not (MIN_SHORT <= len(w) <= MAX_LEN) or any(c not in letters for c in w) or w in EXCLUDED:
             continue
-        if (len(w) <= 2 and not thes) or (len(w) == 1 and score.get(w, 0) == 0):
-            continue  # without a thesaurus, short headwords are mostly abbreviations
-        if not any(c in vowels for c in w) and index not in (8, 12, 18):
-            continue  # abbreviations written in lower case
+        if len(w) <= 2 and (not thes or lower_score.get(w, 0) < 3):
+            continue  # short headwords the thesaurus hardly uses are mostly abbreviations
+        if not any(c in vowels for c in w) and (len(w) < 3 or index not in (8, 12, 18)):
+            continue  # abbreviations written in lower case (Czech, Slovak and Croatian have words like "vlk")
         words.add(w)
     chosen = pick(sorted(words), lower_score, total, short=bool(thes))
     entries = []
@@ -324,13 +330,14 @@ first lines and run `/usr/bin/python3 data/wordsearch/make_lists.py`.
 How the words are chosen:
 
 - Every list is one line of upper-case entries joined by single commas, letters of its language only, 1 to 18
-  characters, no repeats, in a fixed hash order. Rude words are left out.
+  characters, no repeats, in a fixed hash order. Rude words and insults are left out.
 - English (`w1`): the most frequent size levels (10, 20, 35) of the SCOWL spelling word lists, base forms only
   (plain inflections of a word already taken are left out), with a few common proper names; it begins
   MOUSE, CHICKEN, HAND, STAFF.
 - Languages with a thesaurus in Debian: the spelling dictionary's own headwords (lower case, so no proper
   names and no abbreviations; German nouns are taken when the thesaurus lists them), ranked by how many
-  thesaurus entries use each word, shorter words first within a rank.
+  thesaurus entries use each word, shorter words first within a rank; a one- or two-letter headword only when
+  the thesaurus uses it at least three times (the others are mostly abbreviations).
 - Turkish, Dutch, Croatian, Greek and Tagalog have no thesaurus in Debian: the headwords are ranked by the
   number of affix rules the dictionary gives them (the words a language inflects most freely), without one- and
   two-letter headwords. Greek capitals are written without accents.
