@@ -1,5 +1,5 @@
 // The word-list language chooser on the help screens of the word-search games.
-#include "menus/lang_Symbol2_284.h"
+#include "menus/LanguageChooser.h"
 #include "tests/menus/SettingsFixture.h"
 
 namespace lark::test {
@@ -51,7 +51,7 @@ TEST_F(LanguageChooser, ChoosingGreekStoresItClosesTheListAndShowsItsFlag) {
     player.press("mcLang.flags");
     EXPECT_EQ(frameOf("mcLang.btn19"), 2);
     EXPECT_EQ(frameOf("mcLang.btn1"), 1);
-    EXPECT_EQ(std::dynamic_pointer_cast<lang_Symbol2_284>(root->clip("mcLang"))->currentLang, 19);
+    EXPECT_EQ(std::dynamic_pointer_cast<lark::LanguageChooser>(root->clip("mcLang"))->currentLang, 19);
 }
 
 TEST_F(LanguageChooser, EveryLanguageCanBeChosenAndSurvivesAKill) {
@@ -97,7 +97,7 @@ TEST_F(LanguageChooser, ALanguageChosenInTheSettingsShowsOnTheNextHelpScreen) {
 // the flag must show and open the list from that call alone.
 TEST_F(LanguageChooser, InitFlagSetsUpTheClosedPageByItself) {
     bootToMenu();
-    auto chooser = std::dynamic_pointer_cast<lang_Symbol2_284>(rt::SymbolRegistry::instance().create("lang_Symbol2_284"));
+    auto chooser = std::dynamic_pointer_cast<lark::LanguageChooser>(rt::SymbolRegistry::instance().create("lang_Symbol2_284"));
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(chooser->frameScriptPending());
     auto flags = chooser->child<rt::MovieClip>("flags");

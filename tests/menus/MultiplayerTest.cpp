@@ -2,8 +2,8 @@
 // each turn.
 #include <cmath>
 
-#include "menus/editorInfo_304.h"
-#include "menus/editorMc_289.h"
+#include "menus/PlayerTurnPanel.h"
+#include "menus/PlayerEditor.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
@@ -36,7 +36,7 @@ public:
     }
     // Types with the on-screen keys into the selected field.
     void typeName(const std::string& name) {
-        const auto& keys = editorMc_289::keyLetters();
+        const auto& keys = PlayerEditor::keyLetters();
         for (char ch : name) {
             for (std::size_t k = 1; k < keys.size(); ++k)
                 if (keys[k][0] == ch) player.press("mcPlayers.btn" + std::to_string(k + 1));
@@ -236,7 +236,7 @@ TEST_F(Multiplayer, EqualScoresKeepTheTurnOrder) {
         for (std::size_t k = 0; k < c.scores.size(); ++k)
             pairs.push_back(Value::newArray({Value(std::string(1, static_cast<char>('A' + k))), Value(c.scores[k])}));
         Value list = Value::newArray(pairs);
-        editorInfo_304::rank(list);
+        PlayerTurnPanel::rank(list);
         std::string order;
         for (int k = 0; k < 3; ++k) order += list[k][0].toString();
         EXPECT_EQ(order, c.ranked);
@@ -311,7 +311,7 @@ TEST_F(Multiplayer, AGameLeftThroughItsOwnExitLeavesTheRoundWaiting) {
     EXPECT_EQ(info("tf_name"), "BOB!");
     EXPECT_EQ(info("tf_prev"), "ANNA SCORED:");
     // The editor's own close button between turns ends the round at the menu.
-    auto editor = std::dynamic_pointer_cast<editorMc_289>(player.find("mcPlayers"));
+    auto editor = std::dynamic_pointer_cast<PlayerEditor>(player.find("mcPlayers"));
     ASSERT_TRUE(editor);
     rt::MouseEvent press(rt::MouseEvent::MOUSE_DOWN);
     editor->closeMe(press);

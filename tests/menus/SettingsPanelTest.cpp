@@ -1,6 +1,6 @@
 // The settings panel: its pages, the hand-offs of the main page, the five switches, the end sounds and the
 // 22 languages, and that every choice survives the program being killed right after it.
-#include "menus/Symbol12_131.h"
+#include "menus/SettingsPanel.h"
 #include "tests/menus/SettingsFixture.h"
 
 namespace lark::test {
@@ -196,7 +196,7 @@ TEST_F(SettingsPanel, WithSoundMutedTheChoiceIsStoredWithoutAPreview) {
 TEST_F(SettingsPanel, ThePageMarksTheStoredLanguageAndEachChoiceIsWrittenOut) {
     bootToMenu({{"language", R"({"currentLang": 7})"}});
     openSettings();
-    auto panel = std::dynamic_pointer_cast<Symbol12_131>(root->clip("mcPrivacy"));
+    auto panel = std::dynamic_pointer_cast<lark::SettingsPanel>(root->clip("mcPrivacy"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->tot, 22);
     EXPECT_EQ(panel->currentLang, 7);

@@ -1,6 +1,6 @@
 // The small clips of the help pages and of the menu's panels.
-#include "menus/Symbol80_223.h"
-#include "menus/mcSlots_118.h"
+#include "menus/TraceDemoAnimation.h"
+#include "menus/FavouritesPanel.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
@@ -17,7 +17,7 @@ rt::MovieClipPtr make(MenuFixture& f, const std::string& symbol) {
 
 TEST_F(SmallClips, TheDemonstrationDrawsItsTraceAndDropsItAtTheEnd) {
     bootToMenu();
-    auto demo = std::dynamic_pointer_cast<Symbol80_223>(make(*this, "Symbol80_223"));
+    auto demo = std::dynamic_pointer_cast<TraceDemoAnimation>(make(*this, "Symbol80_223"));
     ASSERT_NE(demo, nullptr);
     player.frames(1);
     ASSERT_NE(demo->spr, nullptr);
@@ -72,7 +72,7 @@ TEST_F(SmallClips, TheSplashSendsTheRootToTheMenuAtItsFrame97) {
 TEST_F(SmallClips, TheFavouritesPanelOpensItsStoreWithTwoGroupsOfDefaults) {
     // A store with the first five slots but not the last two gets those two, with one flush.
     bootToMenu({{"slotss", R"({"s1": 4, "s2": 0, "s3": 0, "s4": 0, "s5": 9})"}});
-    auto panel = std::dynamic_pointer_cast<mcSlots_118>(root->clip("mcSlots"));
+    auto panel = std::dynamic_pointer_cast<FavouritesPanel>(root->clip("mcSlots"));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->allowSave);
     rt::Value data = panel->slots->dataValue();
