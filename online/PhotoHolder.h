@@ -1,5 +1,6 @@
-// A ready photo tile: shows the picture at an address (60 x 60, in its child `bc`) and opens a store link
-// when pressed. Hidden when the picture cannot be loaded or its address is not http or https.
+// Symbol `PhotoHolder`: a ready photo tile: shows the picture at an address (60 x 60, in its child `bc`) and
+// opens a store link when pressed. Hidden when the picture cannot be loaded or its address is not http or
+// https.
 #pragma once
 
 #include <string>
@@ -22,12 +23,11 @@ public:
     rt::LoaderPtr imageLoader;
     rt::DisplayObjectPtr image;
 
+    // Called by name by whoever places the tile (nothing in this program does yet).
     void loadImage(const std::string& url, const std::string& marketLink);
     void loadComplete(rt::Event* e);
     void errorHandler(rt::Event* e);
     void openLink(rt::Event* e);
-
-    std::string className() const override { return "PhotoHolder"; }
 };
 
 }  // namespace lark

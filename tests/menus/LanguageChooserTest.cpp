@@ -97,7 +97,8 @@ TEST_F(LanguageChooser, ALanguageChosenInTheSettingsShowsOnTheNextHelpScreen) {
 // the flag must show and open the list from that call alone.
 TEST_F(LanguageChooser, InitFlagSetsUpTheClosedPageByItself) {
     bootToMenu();
-    auto chooser = std::dynamic_pointer_cast<lark::LanguageChooser>(rt::SymbolRegistry::instance().create("lang_Symbol2_284"));
+    auto chooser =
+        std::dynamic_pointer_cast<lark::LanguageChooser>(rt::SymbolRegistry::instance().create("lang_Symbol2_284"));
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(chooser->frameScriptPending());
     auto flags = chooser->child<rt::MovieClip>("flags");

@@ -1,11 +1,11 @@
-#include "online/homewor_mcHomework_80.h"
+#include "online/ChallengesPanel.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "menus/GameTitles.h"
 #include "online/ChallengeRecords.h"
-#include "online/homewor_Symbol9_93.h"
+#include "online/ChallengeInfoClip.h"
 #include "runtime/display/TextField.h"
 #include "runtime/net/URLLoaderDataFormat.h"
 #include "runtime/value/Array.h"
@@ -16,7 +16,7 @@
 
 namespace lark {
 
-RT_SYMBOL(homewor_mcHomework_80);
+RT_SYMBOL_AS(ChallengesPanel, "homewor_mcHomework_80");
 
 namespace {
 
@@ -36,7 +36,7 @@ double pageFrom(const rt::Value& v) {
 
 }  // namespace
 
-homewor_mcHomework_80::homewor_mcHomework_80() {
+ChallengesPanel::ChallengesPanel() {
     expose("posX", posX);
     expose("counter", counter);
     expose("posY", posY);
@@ -50,32 +50,24 @@ homewor_mcHomework_80::homewor_mcHomework_80() {
     expose("overall", overall);
     exposeGetSet(
         "loader2", [this] { return loader2 ? rt::Value(loader2) : rt::Value(nullptr); }, [](const rt::Value&) {});
-    method("loadPreAd", [this](const rt::Args&) { loadPreAd(); return rt::Value(); });
-    method("setInfo", [this](const rt::Args&) { setInfo(); return rt::Value(); });
     method("checkTotal", [this](const rt::Args&) { checkTotal(); return rt::Value(); });
-    method("getName", [this](const rt::Args& a) { return rt::Value(getName(a.empty() ? rt::Value() : a[0])); });
-    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(1, [this] { setUp(); });
     // A panel that has left the stage (the menu frame was left) takes no reply any more: the panel placed
     // next time asks again, and a late answer to this one must not fill or store over it.
-    addEventListener(rt::Event::REMOVED_FROM_STAGE, this, &homewor_mcHomework_80::leftStage);
+    addEventListener(rt::Event::REMOVED_FROM_STAGE, this, &ChallengesPanel::leftStage);
 }
 
-homewor_mcHomework_80::~homewor_mcHomework_80() {
+ChallengesPanel::~ChallengesPanel() {
     if (loader2) loader2->close();
 }
 
-std::shared_ptr<MainTimeline> homewor_mcHomework_80::shell() const {
-    if (!onStage()) return nullptr;
-    return std::dynamic_pointer_cast<MainTimeline>(root());
-}
-
-void homewor_mcHomework_80::frame1() {
+void ChallengesPanel::setUp() {
     posX = counter = posY = currentPage = 0;
     sopic = rt::SharedObject::getLocal(kStore);
     stop();
     challenges = ChallengeRecords::builtIn();
-    showIf(getChildByName("btnNext"), false);
-    showIf(getChildByName("btnPrev"), false);
+    showIf(btnNext(), false);
+    showIf(btnPrev(), false);
     showIf(getChildByName("btnHelpSubmit"), false);
 
     rt::Value data = sopic->dataValue();
@@ -92,26 +84,26 @@ void homewor_mcHomework_80::frame1() {
     arr_challenges = rt::Value::newArray();
     for (const std::string& p : ChallengeRecords::pieces(challenges)) arr_challenges.asArray()->push(rt::Value(p));
 
-    if (auto b = getChildByName("btnPrev"))
-        b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &homewor_mcHomework_80::setPrev);
+    if (auto b = btnPrev())
+        b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ChallengesPanel::setPrev);
     if (auto b = getChildByName("btnExit"))
-        b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &homewor_mcHomework_80::hideChallenge);
+        b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ChallengesPanel::hideChallenge);
 
     url2 = rt::URLRequest(std::string(kListPath) + "?id" + rt::numberToString(rt::Math::random()));
     if (loader2) loader2->close();
     loader2 = std::make_shared<rt::URLLoader>();
     loader2->dataFormat = rt::URLLoaderDataFormat::TEXT;
-    loader2->addEventListener(rt::Event::COMPLETE, this, &homewor_mcHomework_80::loaderComplete2);
-    loader2->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &homewor_mcHomework_80::handleLoadError2);
+    loader2->addEventListener(rt::Event::COMPLETE, this, &ChallengesPanel::loaderComplete2);
+    loader2->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &ChallengesPanel::handleLoadError2);
     // An address the runtime refuses fails the same way as a lost connection.
-    loader2->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this, &homewor_mcHomework_80::handleLoadError2);
+    loader2->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this, &ChallengesPanel::handleLoadError2);
     loadPreAd();
 
-    auto shellRoot = shell();
-    auto info = child<rt::MovieClip>("mcInfo");
+    auto* shellRoot = MainTimeline::of(*this);
+    auto info = mcInfo();
     // The menu frame may already be playing the outcome of a challenge on the info clip (it runs before this
     // set-up when the menu is entered from a game): the banner keeps the clip.
-    if (info && info->currentFrame() < 3) {
+    if (info && info->currentFrame() < ChallengeInfoClip::kCompleteStart) {
         info->setVisible(false);
         rt::Value welcome = shellRoot && shellRoot->sopic_complete
                                 ? shellRoot->sopic_complete->dataValue().get("welcome")
@@ -128,21 +120,21 @@ void homewor_mcHomework_80::frame1() {
     if (std::isnan(total)) total = 0;
     setTextIf(child<rt::TextField>("tf_score"), rt::numberToString(total));
     overall = total;
-    if (auto tick = child<rt::MovieClip>("btnTick")) tick->gotoAndStop(rt::Value(2));
+    if (auto tick = btnTick()) tick->gotoAndStop(rt::Value(kTotalRanking));
     checkTotal();
 
     if (auto help = getChildByName("btnHelp"); help && info)
-        if (auto clip = std::dynamic_pointer_cast<homewor_Symbol9_93>(info))
-            help->addEventListener(rt::MouseEvent::MOUSE_DOWN, clip.get(), &homewor_Symbol9_93::openMe);
+        if (auto clip = std::dynamic_pointer_cast<ChallengeInfoClip>(info))
+            help->addEventListener(rt::MouseEvent::MOUSE_DOWN, clip.get(), &ChallengeInfoClip::openMe);
 }
 
-void homewor_mcHomework_80::loadPreAd() {
+void ChallengesPanel::loadPreAd() {
     if (loader2) loader2->load(url2);
 }
 
-void homewor_mcHomework_80::loaderComplete2(rt::Event*) {
+void ChallengesPanel::loaderComplete2(rt::Event*) {
     if (!onStage() || !sopic || !loader2) return;
-    if (auto loading = child<rt::MovieClip>("mcLoading")) {
+    if (auto loading = mcLoading()) {
         loading->setVisible(false);
         loading->gotoAndStop(rt::Value(1));
     }
@@ -164,30 +156,30 @@ void homewor_mcHomework_80::loaderComplete2(rt::Event*) {
     setInfo();
 }
 
-void homewor_mcHomework_80::handleLoadError2(rt::Event*) {
+void ChallengesPanel::handleLoadError2(rt::Event*) {
     if (!onStage()) return;
-    if (auto loading = child<rt::MovieClip>("mcLoading")) {
+    if (auto loading = mcLoading()) {
         loading->gotoAndStop(rt::Value(1));
         loading->setVisible(false);
     }
     setInfo();
 }
 
-void homewor_mcHomework_80::setInfo() {
-    auto shellRoot = shell();
+void ChallengesPanel::setInfo() {
+    auto* shellRoot = MainTimeline::of(*this);
     if (!shellRoot || shellRoot->currentLabel() != "menu" || !sopic) return;
-    auto next = getChildByName("btnNext");
-    showIf(getChildByName("btnPrev"), currentPage != 0);
+    auto next = btnNext();
+    showIf(btnPrev(), currentPage != 0);
 
     std::vector<std::string> list = ChallengeRecords::pieces(sopic->dataValue().get("challenges").toString());
     const double n = static_cast<double>(list.size());
     if (n > kPerPage && next) {
         next->setVisible(true);
-        next->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &homewor_mcHomework_80::setNext);
+        next->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ChallengesPanel::setNext);
     }
     setTextIf(child<rt::TextField>("tf_total"), rt::numberToString(n) + " CHALLENGES");
 
-    auto holder = child<rt::DisplayObjectContainer>("holder");
+    auto holder = this->holder();
     rt::Value finished = shellRoot->completeChallenges;
     auto done = finished.isArray() ? finished.asArray() : nullptr;
     for (double i = currentPage; i < currentPage + kPerPage; ++i) {
@@ -206,7 +198,7 @@ void homewor_mcHomework_80::setInfo() {
         row->set("reward", rt::Value(record->rewardNumber));
         row->set("id", rt::Value(record->id));
         row->set("gameMode", rt::Value(record->game));
-        if (auto bc = row->bc()) bc->gotoAndStop(rt::Value(1));
+        if (auto bc = row->bc()) bc->gotoAndStop(rt::Value(kRowOpen));
         // The remove button belongs to the row's artwork and has no use in this list.
         showIf(row->btnRemove(), false);
         // Finished ids may be stored as numbers or as numeric texts: both name the same challenge.
@@ -216,9 +208,9 @@ void homewor_mcHomework_80::setInfo() {
                 isFinished = done->at(k).toNumber() == record->idNumber;
         if (isFinished) {
             if (auto tf = row->tf_points()) tf->setTextColor(kFinishedTarget);
-            if (auto bc = row->bc()) bc->gotoAndStop(rt::Value(2));
+            if (auto bc = row->bc()) bc->gotoAndStop(rt::Value(kRowFinished));
         } else if (auto go = row->btnGo()) {
-            go->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &homewor_mcHomework_80::startChallenge);
+            go->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ChallengesPanel::startChallenge);
             go->setMouseChildren(false);
         }
         if (holder) holder->addChild(row);
@@ -235,12 +227,12 @@ void homewor_mcHomework_80::setInfo() {
     if (n <= kPerPage) showIf(next, false);
 }
 
-void homewor_mcHomework_80::clearRows() {
-    if (auto holder = child<rt::DisplayObjectContainer>("holder")) holder->removeChildren();
+void ChallengesPanel::clearRows() {
+    if (auto holder = this->holder()) holder->removeChildren();
     posX = counter = posY = 0;
 }
 
-void homewor_mcHomework_80::setNext(rt::Event*) {
+void ChallengesPanel::setNext(rt::Event*) {
     currentPage += kPerPage;
     if (sopic) {
         sopic->dataValue().set("currentPage", rt::Value(currentPage));
@@ -248,12 +240,12 @@ void homewor_mcHomework_80::setNext(rt::Event*) {
     }
     clearRows();
     setInfo();
-    showIf(getChildByName("btnPrev"), true);
+    showIf(btnPrev(), true);
     double count = arr_challenges.isArray() ? arr_challenges.asArray()->length() : 0;
-    if (currentPage + kPerPage >= count) showIf(getChildByName("btnNext"), false);
+    if (currentPage + kPerPage >= count) showIf(btnNext(), false);
 }
 
-void homewor_mcHomework_80::setPrev(rt::Event*) {
+void ChallengesPanel::setPrev(rt::Event*) {
     // Never before the first page, however the stored page came to be.
     currentPage = std::max(0.0, currentPage - kPerPage);
     if (sopic) {
@@ -262,12 +254,12 @@ void homewor_mcHomework_80::setPrev(rt::Event*) {
     }
     clearRows();
     setInfo();
-    if (currentPage == 0) showIf(getChildByName("btnPrev"), false);
-    showIf(getChildByName("btnNext"), true);
+    if (currentPage == 0) showIf(btnPrev(), false);
+    showIf(btnNext(), true);
 }
 
-void homewor_mcHomework_80::startChallenge(rt::Event* e) {
-    auto shellRoot = shell();
+void ChallengesPanel::startChallenge(rt::Event* e) {
+    auto* shellRoot = MainTimeline::of(*this);
     if (!e || !e->currentTarget || !shellRoot) return;
     auto go = std::dynamic_pointer_cast<rt::DisplayObject>(e->currentTarget);
     auto row = go ? std::dynamic_pointer_cast<HomeWork>(go->parent()) : nullptr;
@@ -280,25 +272,25 @@ void homewor_mcHomework_80::startChallenge(rt::Event* e) {
                               rt::Value(record->rewardNumber));
 }
 
-void homewor_mcHomework_80::hideChallenge(rt::Event*) {
-    if (auto shellRoot = shell()) shellRoot->challenge = false;
+void ChallengesPanel::hideChallenge(rt::Event*) {
+    if (auto* shellRoot = MainTimeline::of(*this)) shellRoot->challenge = false;
     setVisible(false);
 }
 
-void homewor_mcHomework_80::checkTotal() {
-    auto shellRoot = shell();
+void ChallengesPanel::checkTotal() {
+    auto* shellRoot = MainTimeline::of(*this);
     if (!shellRoot || !shellRoot->sopic_complete) return;
     rt::Value complete = shellRoot->sopic_complete->dataValue();
     if (complete.get("challengeSubmit").isNullish()) {
         complete.set("challengeSubmit", rt::Value(0));
         shellRoot->sopic_complete->flush();
     }
-    auto tick = child<rt::MovieClip>("btnTick");
+    auto tick = btnTick();
     if (complete.get("challengeSubmit").toNumber() < overall) {
         if (tick) {
-            tick->removeEventListener(rt::MouseEvent::MOUSE_DOWN, shellRoot.get(), &MainTimeline::showRes);
-            tick->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &homewor_mcHomework_80::submitTotal);
-            tick->gotoAndStop(rt::Value(1));
+            tick->removeEventListener(rt::MouseEvent::MOUSE_DOWN, shellRoot, &MainTimeline::showRes);
+            tick->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ChallengesPanel::submitTotal);
+            tick->gotoAndStop(rt::Value(kTotalSubmit));
             tick->buttonMode = true;
         }
         if (shellRoot->sopic && shellRoot->stored("challengeTick").isNullish()) {
@@ -307,27 +299,27 @@ void homewor_mcHomework_80::checkTotal() {
             shellRoot->sopic->flush();
         }
     } else if (tick) {
-        tick->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &homewor_mcHomework_80::submitTotal);
-        tick->gotoAndStop(rt::Value(2));
-        tick->addEventListener(rt::MouseEvent::MOUSE_DOWN, shellRoot.get(), &MainTimeline::showRes);
+        tick->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ChallengesPanel::submitTotal);
+        tick->gotoAndStop(rt::Value(kTotalRanking));
+        tick->addEventListener(rt::MouseEvent::MOUSE_DOWN, shellRoot, &MainTimeline::showRes);
         tick->setMouseChildren(false);
-        tick->set("num", rt::Value(200));
+        tick->set("num", rt::Value(kTotalGame));
     }
 }
 
-void homewor_mcHomework_80::submitTotal(rt::Event*) {
+void ChallengesPanel::submitTotal(rt::Event*) {
     showIf(getChildByName("btnHelpSubmit"), false);
-    auto shellRoot = shell();
+    auto* shellRoot = MainTimeline::of(*this);
     if (!shellRoot) return;
-    shellRoot->gameMode = 200;
+    shellRoot->gameMode = kTotalGame;
     shellRoot->submit(rt::Value(overall));
 }
 
-std::string homewor_mcHomework_80::getName(const rt::Value& game) const {
+std::string ChallengesPanel::getName(const rt::Value& game) const {
     return GameTitles::getName(game, GameTitles::Set::Challenges);
 }
 
-void homewor_mcHomework_80::leftStage(rt::Event& e) {
+void ChallengesPanel::leftStage(rt::Event& e) {
     if (e.target.get() != this) return;  // a row or button of the panel going away is not the panel
     if (loader2) loader2->close();
 }

@@ -1,16 +1,16 @@
-#include "online/news_holder_189.h"
+#include "online/NewsPanel.h"
 
 #include "menus/GameTitles.h"
-#include "shared/widgets/HostLink.h"
 #include "online/ServiceReply.h"
 #include "runtime/display/TextField.h"
 #include "runtime/value/Math.h"
 #include "runtime/value/Strings.h"
 #include "runtime/value/Trace.h"
+#include "shell/MainTimeline.h"
 
 namespace lark {
 
-RT_SYMBOL(news_holder_189);
+RT_SYMBOL_AS(NewsPanel, "news_holder_189");
 
 namespace {
 
@@ -22,77 +22,72 @@ const char* const kLatest = "/settings/larkspoon/loadLatest_new.php?typ=1%3Fc=";
 const char* const kFeatured = "/settings/larkspoon/loadLatest_new.php?typ=2%3Fc=";
 
 // Rows and tiles start a game: they are the pressed object, and nothing inside them takes the press.
-void makePlayable(rt::DisplayObject& d, int game, news_holder_189* panel) {
+void makePlayable(rt::DisplayObject& d, int game, NewsPanel* panel) {
     d.set("num", Value(game));
     if (auto* s = dynamic_cast<rt::Sprite*>(&d)) {
         s->setMouseChildren(false);
         s->buttonMode = true;
     }
-    d.addEventListener(rt::MouseEvent::MOUSE_DOWN, panel, &news_holder_189::playGame);
+    d.addEventListener(rt::MouseEvent::MOUSE_DOWN, panel, &NewsPanel::playGame);
 }
 
 }  // namespace
 
-news_holder_189::news_holder_189() {
+NewsPanel::NewsPanel() {
     expose("myLoaderRes", myLoaderRes);
     expose("myLoaderRes2", myLoaderRes2);
     expose("spacerY", spacerY);
-    method("getName", [this](const rt::Args& a) { return Value(getName(a.empty() ? Value() : a[0])); });
-    method("closeMe", [this](const rt::Args&) {
-        closeMe(nullptr);
-        return Value();
-    });
-    addFrameScript(1, [this] { frame1(); });
-    addFrameScript(2, [this] { frame2(); });
+    addFrameScript(kClosed, [this] { rest(); });
+    addFrameScript(kOpen, [this] { requestNews(); });
 }
 
-std::string news_holder_189::getName(const Value& n) const {
+std::string NewsPanel::getName(const Value& n) const {
     return GameTitles::getName(n, GameTitles::Set::LatestScores);
 }
 
-void news_holder_189::frame1() {
+void NewsPanel::rest() {
     stop();
     // A closed panel takes no replies: the requests of the last opening are abandoned.
     dropLoads();
 }
 
-void news_holder_189::dropLoads() {
+void NewsPanel::dropLoads() {
     if (myLoaderRes) myLoaderRes->close();
     if (myLoaderRes2) myLoaderRes2->close();
 }
 
-void news_holder_189::frame2() {
+void NewsPanel::requestNews() {
     if (auto close = getChildByName("btnClose")) {
         if (auto* s = dynamic_cast<rt::Sprite*>(close.get())) s->buttonMode = true;
-        close->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &news_holder_189::closeMe);
+        close->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &NewsPanel::closeMe);
     }
     dropLoads();
     myLoaderRes = rt::make<rt::URLLoader>();
     myLoaderRes->dataFormat = rt::URLLoaderDataFormat::VARIABLES;
-    myLoaderRes->addEventListener(rt::Event::COMPLETE, this, &news_holder_189::onResLoad);
-    myLoaderRes->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &news_holder_189::handleLoadError);
-    myLoaderRes->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this, &news_holder_189::handleLoadError);
+    myLoaderRes->addEventListener(rt::Event::COMPLETE, this, &NewsPanel::onResLoad);
+    myLoaderRes->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &NewsPanel::handleLoadError);
+    myLoaderRes->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this, &NewsPanel::handleLoadError);
     myLoaderRes->load(rt::URLRequest(kLatest + rt::numberToString(rt::Math::random() * 100)));
     spacerY = 0;
     myLoaderRes2 = rt::make<rt::URLLoader>();
     myLoaderRes2->dataFormat = rt::URLLoaderDataFormat::VARIABLES;
-    myLoaderRes2->addEventListener(rt::Event::COMPLETE, this, &news_holder_189::onResLoad2);
-    myLoaderRes2->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &news_holder_189::handleLoadError2);
+    myLoaderRes2->addEventListener(rt::Event::COMPLETE, this, &NewsPanel::onResLoad2);
+    myLoaderRes2->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &NewsPanel::handleLoadError2);
     myLoaderRes2->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this,
-                                   &news_holder_189::handleLoadError2);
+                                   &NewsPanel::handleLoadError2);
     myLoaderRes2->load(rt::URLRequest(kFeatured + rt::numberToString(rt::Math::random() * 100)));
 }
 
-bool news_holder_189::showing() const {
-    auto root = HostLink::root(*this);
-    return root && root->get("news").as<rt::DisplayObject>().get() == this && currentFrame() == 2;
+bool NewsPanel::showing() const {
+    auto* root = MainTimeline::of(*this);
+    return root && root->getChildByName("news").get() == this && currentFrame() == kOpen;
 }
 
-void news_holder_189::onResLoad(rt::Event*) {
+void NewsPanel::onResLoad(rt::Event*) {
     if (!showing()) return;
     if (auto loading = getChildByName("mcLoading")) loading->setVisible(false);
     const Value data = myLoaderRes ? myLoaderRes->data : Value();
-    auto holder = child<rt::DisplayObjectContainer>("holder");
+    auto holder = this->holder();
     if (!data.isObject() || !holder) return;
     const int records = ServiceReply::count(data.get("cant"));
     for (int i = 0; i < records; ++i) {
@@ -115,7 +110,7 @@ void news_holder_189::onResLoad(rt::Event*) {
     }
 }
 
-void news_holder_189::onResLoad2(rt::Event*) {
+void NewsPanel::onResLoad2(rt::Event*) {
     if (!showing()) return;
     if (auto loading = getChildByName("mcLoading")) loading->setVisible(false);
     const Value data = myLoaderRes2 ? myLoaderRes2->data : Value();
@@ -124,7 +119,7 @@ void news_holder_189::onResLoad2(rt::Event*) {
     // There are four tiles: further records have nowhere to go.
     const int records = ServiceReply::count(data.get("cant"), kTiles);
     for (int i = 0; i < records; ++i) {
-        auto tile = child<rt::MovieClip>("b" + std::to_string(i + 1));
+        auto tile = this->tile(i + 1);
         if (!tile) continue;
         const Value field = data.get("gameMode" + std::to_string(i));
         // A count beyond the records present leaves the remaining tiles as they are.
@@ -140,31 +135,31 @@ void news_holder_189::onResLoad2(rt::Event*) {
     }
 }
 
-void news_holder_189::handleLoadError(rt::Event*) {
+void NewsPanel::handleLoadError(rt::Event*) {
     if (!showing()) return;
-    if (auto loading = child<rt::MovieClip>("mcLoading")) {
+    if (auto loading = mcLoading()) {
         loading->setVisible(true);
         loading->gotoAndStop(Value("failed"));
     }
 }
 
-void news_holder_189::handleLoadError2(rt::Event*) {
+void NewsPanel::handleLoadError2(rt::Event*) {
     if (!showing()) return;
     for (int t = 1; t <= kTiles; ++t) {
-        auto tile = child<rt::MovieClip>("b" + std::to_string(t));
+        auto tile = this->tile(t);
         if (auto loading = tile ? tile->child<rt::MovieClip>("mcLoading") : nullptr)
             loading->gotoAndStop(Value("failed"));
     }
 }
 
-void news_holder_189::playGame(rt::Event* e) {
+void NewsPanel::playGame(rt::Event* e) {
     auto pressed = e ? std::dynamic_pointer_cast<rt::DisplayObject>(e->currentTarget) : nullptr;
     if (!pressed) return;
     const int game = ServiceReply::gameNumber(pressed->get("num"));
     if (!game) return;
-    if (auto root = HostLink::root(*this)) root->call("gotoAndStop", {Value("g" + std::to_string(game))});
+    if (auto* root = MainTimeline::of(*this)) root->gotoAndStop(Value("g" + std::to_string(game)));
 }
 
-void news_holder_189::closeMe(rt::Event*) { gotoAndStop(Value(1)); }
+void NewsPanel::closeMe(rt::Event*) { gotoAndStop(Value(kClosed)); }
 
 }  // namespace lark

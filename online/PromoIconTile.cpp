@@ -1,40 +1,39 @@
-#include "online/aaaa_470.h"
+#include "online/PromoIconTile.h"
 
 #include "online/PromoRequest.h"
 #include "runtime/display/Bitmap.h"
 
 namespace lark {
 
-RT_SYMBOL(aaaa_470);
+RT_SYMBOL_AS(PromoIconTile, "aaaa_470");
 
 namespace {
 constexpr double kIconSize = 100;
 }
 
-aaaa_470::aaaa_470() {
+PromoIconTile::PromoIconTile() {
     expose("link", link);
-    method("showAd", [this](const rt::Args&) { showAd(); return rt::Value(); });
-    addFrameScript(1, [this] { frame1(); });
-    addEventListener(rt::Event::REMOVED_FROM_STAGE, this, &aaaa_470::leftStage);
+    addFrameScript(1, [this] { setUp(); });
+    addEventListener(rt::Event::REMOVED_FROM_STAGE, this, &PromoIconTile::leftStage);
 }
 
-aaaa_470::~aaaa_470() {
+PromoIconTile::~PromoIconTile() {
     if (myLoaderRes) myLoaderRes->close();
     if (imageLoader) imageLoader->close();
 }
 
-void aaaa_470::frame1() {
+void PromoIconTile::setUp() {
     myLoaderRes = PromoRequest::newLoader();
     showAd();
     setVisible(false);
 }
 
-void aaaa_470::showAd() {
+void PromoIconTile::showAd() {
     if (!myLoaderRes) return;
     PromoRequest::send(*myLoaderRes, this);
 }
 
-void aaaa_470::onResLoad(rt::Event*) {
+void PromoIconTile::onResLoad(rt::Event*) {
     if (!myLoaderRes || !onStage()) return;
     auto offer = PromoRequest::offer(myLoaderRes->data);
     if (!offer) return;
@@ -47,15 +46,15 @@ void aaaa_470::onResLoad(rt::Event*) {
     if (imageLoader) imageLoader->close();
     imageLoader = std::make_shared<rt::Loader>();
     const auto& info = imageLoader->contentLoaderInfo();
-    info->addEventListener(rt::Event::COMPLETE, this, &aaaa_470::loadComplete);
-    info->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &aaaa_470::errorHandler);
-    info->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this, &aaaa_470::errorHandler);
+    info->addEventListener(rt::Event::COMPLETE, this, &PromoIconTile::loadComplete);
+    info->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &PromoIconTile::errorHandler);
+    info->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, this, &PromoIconTile::errorHandler);
     imageLoader->load(rt::URLRequest(offer->icon));
-    addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &aaaa_470::openLink);
+    addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &PromoIconTile::openLink);
     buttonMode = true;
 }
 
-void aaaa_470::loadComplete(rt::Event*) {
+void PromoIconTile::loadComplete(rt::Event*) {
     if (!imageLoader) return;
     auto picture = std::dynamic_pointer_cast<rt::Bitmap>(imageLoader->content());
     if (!picture) return;
@@ -68,11 +67,11 @@ void aaaa_470::loadComplete(rt::Event*) {
     setVisible(true);
 }
 
-void aaaa_470::errorHandler(rt::Event*) { setVisible(false); }
+void PromoIconTile::errorHandler(rt::Event*) { setVisible(false); }
 
-void aaaa_470::openLink(rt::Event*) { PromoRequest::openStore(link); }
+void PromoIconTile::openLink(rt::Event*) { PromoRequest::openStore(link); }
 
-void aaaa_470::leftStage(rt::Event& e) {
+void PromoIconTile::leftStage(rt::Event& e) {
     if (e.target.get() != this) return;
     // A tile that has left the menu takes no late reply: the next menu places a tile of its own.
     if (myLoaderRes) myLoaderRes->close();
