@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "menus/GameTitles.h"
-#include "online/ChallengeRecords.h"
 #include "online/ChallengeInfoClip.h"
+#include "online/ChallengeRecords.h"
 #include "runtime/display/TextField.h"
 #include "runtime/net/URLLoaderDataFormat.h"
 #include "runtime/value/Array.h"

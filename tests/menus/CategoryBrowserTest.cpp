@@ -12,7 +12,7 @@ public:
     void open() {
         bootToMenu();
         player.press("btnCategory");
-        ASSERT_EQ(frameOf("btnCategory"), 2);
+        ASSERT_EQ(frameOf("btnCategory"), lark::CategoryBrowser::kOpen);
     }
     // How many thumbnail buttons show, and whether they are b1..bN.
     int shownThumbs() {
@@ -83,11 +83,11 @@ TEST_F(CategoryBrowser, TheExitActsOnReleaseAndReopeningStartsAgain) {
     load();
     auto centre = player.centreOf("btnCategory.btnExit");
     player.down(centre.x, centre.y);
-    EXPECT_EQ(frameOf("btnCategory"), 2);
+    EXPECT_EQ(frameOf("btnCategory"), lark::CategoryBrowser::kOpen);
     player.up(centre.x, centre.y);
-    EXPECT_EQ(frameOf("btnCategory"), 1);
+    EXPECT_EQ(frameOf("btnCategory"), lark::CategoryBrowser::kClosed);
     player.press("btnCategory");
-    ASSERT_EQ(frameOf("btnCategory"), 2);
+    ASSERT_EQ(frameOf("btnCategory"), lark::CategoryBrowser::kOpen);
     load();
     EXPECT_EQ(player.read("btnCategory.cat").toNumber(), 1);
     EXPECT_EQ(shownThumbs(), 34);
@@ -159,7 +159,7 @@ TEST_F(CategoryBrowser, OpenItCoversTheMenuAndClosedItStaysUnderThePanels) {
     player.press("btnCategory");
     EXPECT_EQ(top->getChildIndex(browser.get()), top->numChildren() - 1);
     player.press("btnCategory.btnExit");
-    EXPECT_EQ(frameOf("btnCategory"), 1);
+    EXPECT_EQ(frameOf("btnCategory"), lark::CategoryBrowser::kClosed);
     EXPECT_EQ(top->getChildIndex(browser.get()), resting);
 }
 
