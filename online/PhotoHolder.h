@@ -18,10 +18,10 @@ public:
     ~PhotoHolder() override;
 
     // Fields, in declaration order (`bc`, `btnGet`, `tf`, `tfd` are children of the artwork).
-    rt::Value img;
-    std::string market;
-    rt::LoaderPtr imageLoader;
-    rt::DisplayObjectPtr image;
+    rt::Value img;               // never set: the drawn picture is `image`
+    std::string market;          // the store link a press opens
+    rt::LoaderPtr imageLoader;   // the picture download
+    rt::DisplayObjectPtr image;  // the drawn picture
 
     // Called by name by whoever places the tile (nothing in this program does yet).
     void loadImage(const std::string& url, const std::string& marketLink);

@@ -43,9 +43,8 @@ leaderboard::leaderboard() {
     exposeGetSet(
         "entries",
         [this] {
-            Value list = Value::newArray({});
-            for (const auto& e : entries) list.call("push", {Value(e)});
-            return list;
+            std::vector<Value> rows(entries.begin(), entries.end());
+            return Value::newArray(std::move(rows));
         },
         [](const Value&) {});
     expose("counter", counter);
@@ -73,8 +72,7 @@ std::string leaderboard::cutNick(const std::string& nick) {
 // ---------------------------------------------------------------- submit page
 
 void leaderboard::armSubmitPage() {
-    charkeys = Value::newArray({});
-    for (const char* k : kKeys) charkeys.call("push", {Value(k)});
+    charkeys = Value::newArray(std::vector<Value>(std::begin(kKeys), std::end(kKeys)));
     for (int i = 0; i < 27; ++i) {
         auto key = child<rt::MovieClip>("btn" + std::to_string(i + 1));
         if (!key) continue;
