@@ -3,36 +3,21 @@
 // whenever a load fails or the reply is not acceptable.
 #pragma once
 
-#include <string>
-
+#include "online/PromoClip.h"
 #include "runtime/display/DisplayObject.h"
-#include "runtime/events/Event.h"
-#include "runtime/net/Loader.h"
-#include "runtime/net/URLLoader.h"
-#include "runtime/timeline/MovieClip.h"
 
 namespace lark {
 
-class PromoIconTile : public rt::MovieClip {
+class PromoIconTile : public PromoClip {
 public:
-    PromoIconTile();
-    ~PromoIconTile() override;
+    // The fields after those of every promotion clip (`bc` is the placeholder artwork child).
+    rt::DisplayObjectPtr image;  // the drawn icon
 
-    // Fields, in declaration order (`bc` is the placeholder artwork child).
-    rt::URLLoaderPtr myLoaderRes;  // the promotion request
-    std::string link;              // the store page of the promoted application, once one has arrived
-    rt::LoaderPtr imageLoader;     // the icon download
-    rt::DisplayObjectPtr image;    // the drawn icon
-
-    void showAd();
-    void onResLoad(rt::Event* e);
+    void onResLoad(rt::Event* e) override;
     void loadComplete(rt::Event* e);
-    void errorHandler(rt::Event* e);
-    void openLink(rt::Event* e);
 
-private:
-    void setUp();
-    void leftStage(rt::Event& e);
+protected:
+    void setUp() override;
 };
 
 }  // namespace lark

@@ -3,33 +3,13 @@
 // fails or the reply names no acceptable application.
 #pragma once
 
-#include <string>
-
-#include "runtime/events/Event.h"
-#include "runtime/net/Loader.h"
-#include "runtime/net/URLLoader.h"
-#include "runtime/timeline/MovieClip.h"
+#include "online/PromoClip.h"
 
 namespace lark {
 
-class PromoMoreAppsButton : public rt::MovieClip {
+class PromoMoreAppsButton : public PromoClip {
 public:
-    PromoMoreAppsButton();
-    ~PromoMoreAppsButton() override;
-
-    // Fields, in declaration order.
-    rt::URLLoaderPtr myLoaderRes;  // the promotion request
-    std::string link;              // the store page of the promoted application, once one has arrived
-    rt::LoaderPtr imageLoader;     // never used: this button keeps its own artwork
-
-    void showAd();
-    void onResLoad(rt::Event* e);
-    void errorHandler(rt::Event* e);
-    void openLink(rt::Event* e);
-
-private:
-    void setUp();
-    void leftStage(rt::Event& e);
+    void onResLoad(rt::Event* e) override;
 };
 
 }  // namespace lark
