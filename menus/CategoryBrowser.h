@@ -28,15 +28,18 @@ public:
     rt::SpritePtr categoryButton(int n) const { return child<rt::Sprite>("c" + std::to_string(n)); }
     rt::SpritePtr thumbButton(int n) const { return child<rt::Sprite>("b" + std::to_string(n)); }
 
+    // Presses: the closed browser opens, the exit button closes it.
     void showCategories(rt::MouseEvent& e);
     void hideCategories(rt::MouseEvent& e);
+    // Arms the category buttons and shows the first category.
     void initButtons();
     void showCategory(double n);
     // Fills the thumbnails of the category shown; the loading clip calls it once it has played a while.
     void startShowing();
+    // Presses: a thumbnail opens its game's help screen, a category button shows its category.
     void playGame(rt::MouseEvent& e);
     void showThumbs(rt::MouseEvent& e);
-    void hideAll();
+    void hideAll();  // hides every thumbnail
     std::string getName(const rt::Value& n) const;
     void armOpenButton();
     void setUpBrowser();

@@ -12,7 +12,7 @@ public:
     HelpProgressButton();
 
     void arm();
-    void showP(rt::MouseEvent& e);
+    void showP(rt::MouseEvent& e);  // the press: shows the game's progress
 };
 
 }  // namespace lark

@@ -29,8 +29,9 @@ public:
     void showNext(rt::MouseEvent& e);
     void showPrev(rt::MouseEvent& e);
     void chooseScreen(rt::MouseEvent& e);
-    void showRes(rt::MouseEvent& e);
-    void checkRes();
+    void showRes(rt::MouseEvent& e);  // the leaderboard button of a screen: it does nothing
+    void checkRes();                  // hides that button on screens 25, 26 and 28
+    // The exit button closes the gallery a moment (kCloseDelay) later, in `realClose`.
     void closeMe(rt::MouseEvent& e);
     void realClose(rt::TimerEvent& e);
 

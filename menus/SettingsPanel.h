@@ -41,6 +41,8 @@ public:
     void armSettingsPage();
     void armCloseButton();  // the about and notes pages
 
+    // Presses of the main page: close; the news panel (`btnStats`); the notes pages (`btnNews`); the
+    // challenges panel; the screens gallery; the about page; the ranking of the overall total; the settings.
     void closeMe(rt::MouseEvent& e);
     void openStats(rt::MouseEvent& e);
     void openNews(rt::MouseEvent& e);
@@ -49,7 +51,10 @@ public:
     void openAbout(rt::MouseEvent& e);
     void showRes(rt::MouseEvent& e);
     void settings(rt::MouseEvent& e);
+    // Presses of the settings page: a language, the close button of any later page, the five switches
+    // (`autoSubmit`, `setHow`, `setChal`, `setScreen`, `scoring`) and an end sound.
     void chooseLang(rt::MouseEvent& e);
+    // Marks the language `lang` among the buttons.
     void initLang(const rt::Value& lang);
     void closeMe3(rt::MouseEvent& e);
     void setPoints(rt::MouseEvent& e);
