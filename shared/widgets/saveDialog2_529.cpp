@@ -17,6 +17,8 @@ saveDialog2_529::saveDialog2_529() : SaveGameDialog("saveDialog2_529", "score7")
 void saveDialog2_529::frame2() {
     if (auto b = child<rt::MovieClip>("btnSave")) {
         if (auto h = parent()) HostLink::listen(*b, rt::MouseEvent::MOUSE_DOWN, h, "saveGame");
+        // Nothing to resume before the first accepted word: the host shows the button from then on.
+        b->setVisible(host().get("score").get("value").toNumber() > 0);
     }
     if (auto b = child<rt::MovieClip>("btnEnd")) {
         if (auto r = HostLink::root(*this)) HostLink::listen(*b, rt::MouseEvent::MOUSE_DOWN, r, "exitGame");

@@ -4,8 +4,8 @@ namespace lark {
 
 RT_SYMBOL(wordconnect_savedialog_357);
 
-wordconnect_savedialog_357::wordconnect_savedialog_357(const std::string& symbol)
-    : SaveGameDialog(symbol, "wordconnect_score") {}
+wordconnect_savedialog_357::wordconnect_savedialog_357(const std::string& symbol, const std::string& scoreKey)
+    : SaveGameDialog(symbol, scoreKey) {}
 
 rt::Value wordconnect_savedialog_357::grandparent() const {
     auto p = parent();

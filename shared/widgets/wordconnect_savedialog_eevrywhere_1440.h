@@ -1,5 +1,5 @@
-// The words-everywhere game's copy (game 69) of the word-connect question: the same keys, the same answers.
-// Its host hides it during set-up and never shows it again, so the player does not meet it.
+// The words-everywhere game's copy (game 69) of the word-connect question: the same answers, on that game's
+// own saved score `everywhere_score`, so New game here never discards game 4's saved board.
 #pragma once
 
 #include "shared/widgets/wordconnect_savedialog_357.h"
@@ -8,7 +8,8 @@ namespace lark {
 
 class wordconnect_savedialog_eevrywhere_1440 : public wordconnect_savedialog_357 {
 public:
-    wordconnect_savedialog_eevrywhere_1440() : wordconnect_savedialog_357("wordconnect_savedialog_eevrywhere_1440") {}
+    wordconnect_savedialog_eevrywhere_1440()
+        : wordconnect_savedialog_357("wordconnect_savedialog_eevrywhere_1440", "everywhere_score") {}
     std::string className() const override { return "wordconnect_savedialog_eevrywhere_1440"; }
 };
 
