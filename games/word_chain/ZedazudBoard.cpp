@@ -78,6 +78,8 @@ rt::MovieClipPtr ZedazudBoard::makeTile() const { return std::make_shared<Tile>(
 
 void ZedazudBoard::putOnTop(const rt::DisplayObjectPtr& clip) {
     if (clip) addChild(clip);
+    // The open dialog stays above everything the game raises while a word leaves.
+    if (auto dialog = dialogSave(); dialog && dialog->visible() && clip != dialog) addChild(dialog);
 }
 
 // ---- set-up ----
