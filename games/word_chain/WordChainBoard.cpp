@@ -231,37 +231,54 @@ void WordChainBoard::beforeBuild(bool resuming) {
     }
 }
 
+rt::MovieClipPtr WordChainBoard::newTile(std::uint32_t letterColour, double x, double y) const {
+    auto tile = makeTile();
+    if (auto tf = letterField(tile)) tf->setTextColor(letterColour);
+    tile->cacheAsBitmap = true;
+    tile->buttonMode = true;
+    tile->setWidth(tileSize);
+    tile->setHeight(tileSize);
+    tile->setX(x);
+    tile->setY(y);
+    return tile;
+}
+
+WordChainBoard::SavedTile WordChainBoard::nextSavedTile() {
+    auto a = saved.asArray();
+    const std::size_t at = static_cast<std::size_t>(saved_count);
+    saved_count += 4;
+    return {a->at(at).toString(), a->at(at + 1).toNumber(), a->at(at + 2).toNumber(), a->at(at + 3).toNumber()};
+}
+
+void WordChainBoard::showLetter(WordChainCell& c, const std::string& letter, double points) const {
+    setTextIf(letterField(c.tile), letter);
+    if (c.tile) setTextIf(c.tile->child<rt::TextField>("tf_points"), "");
+    c.setLetter(letter, points);
+}
+
+void WordChainBoard::dropInto(const rt::MovieClipPtr& tile, double y, double seconds) {
+    WordChainTween::to(rt::Value(tile), {{"y", y}}, seconds, lifeToken(), [this, tile, y] { zarovnej(tile, y); }, true);
+}
+
 std::shared_ptr<WordChainCell> WordChainBoard::buildCell(int i, int j, bool resuming) {
     auto c = std::make_shared<WordChainCell>();
     c->val = std::ceil(random() * 4);
-    c->tile = makeTile();
-    auto tile = c->tile;
-    if (auto tf = letterField(tile)) tf->setTextColor(kBoardLetterWhite);
-    tile->cacheAsBitmap = true;
-    tile->setWidth(tileSize);
-    tile->setHeight(tileSize);
-    tile->setX(i * tileSize);
-    tile->setY(j * tileSize);
+    c->tile = newTile(kBoardLetterWhite, i * tileSize, j * tileSize);
     std::string letter;
     if (resuming) {
-        auto a = saved.asArray();
-        const std::size_t at = static_cast<std::size_t>(saved_count);
-        c->val = a->at(at + 3).toNumber();
-        tile->setX(a->at(at + 1).toNumber());
-        tile->setY(a->at(at + 2).toNumber());
-        letter = a->at(at).toString();
-        saved_count += 4;
+        const SavedTile t = nextSavedTile();
+        c->val = t.colour;
+        c->tile->setX(t.x);
+        c->tile->setY(t.y);
+        letter = t.letter;
     } else {
         c->val = std::ceil(random() * 4);
         letter = LetterFrequencyTable::english().draw([this] { return random(); });
     }
     if (VowelRule::isVowel(letter)) samohlasky += 1;
-    WordChainClips::sendTo(tile->child<rt::MovieClip>("bc"), static_cast<int>(c->val));
-    if (auto tf = letterField(tile)) tf->setText(letter);
-    setTextIf(tile->child<rt::TextField>("tf_points"), "");
-    c->setLetter(letter, LetterPointsTable::english().points(letter));
-    addTileToBoard(tile);
-    tile->buttonMode = true;
+    WordChainClips::sendTo(c->tile->child<rt::MovieClip>("bc"), static_cast<int>(c->val));
+    showLetter(*c, letter, LetterPointsTable::english().points(letter));
+    addTileToBoard(c->tile);
     return c;
 }
 
@@ -568,25 +585,16 @@ void WordChainBoard::removeCollapseRefill() {
             if (cells_[i][j]) continue;
             auto c = std::make_shared<WordChainCell>();
             c->val = std::ceil(random() * 4);
-            c->tile = makeTile();
+            const bool parked = !(type == rt::Value(1) || type == rt::Value(4));
+            c->tile = newTile(kBoardLetterWhite, i * tileSize + (parked ? kParkedOffset : 0), 0);
             auto tile = c->tile;
-            if (auto tf = letterField(tile)) tf->setTextColor(kBoardLetterWhite);
             WordChainClips::sendTo(tile->child<rt::MovieClip>("bc"), static_cast<int>(c->val));
-            tile->cacheAsBitmap = true;
-            tile->buttonMode = true;
-            tile->setWidth(tileSize);
-            tile->setHeight(tileSize);
-            tile->setX(i * tileSize + (type == rt::Value(1) || type == rt::Value(4) ? 0 : kParkedOffset));
             const std::string letter = VowelRule::drawRefillLetter(samohlasky, [this] { return drawLetter(); });
-            if (auto tf = letterField(tile)) tf->setText(letter);
-            setTextIf(tile->child<rt::TextField>("tf_points"), "");
-            c->setLetter(letter, letterPoints(letter));
+            showLetter(*c, letter, letterPoints(letter));
             if (j > maxi) maxi = j + 1;
             if (maxi == 0) maxi = 1;
             tile->setY((j - maxi) * tileSize);
-            const double target = j * tileSize;
-            WordChainTween::to(rt::Value(tile), {{"y", target}}, kBoardFallSeconds, lifeToken(),
-                               [this, tile, target] { zarovnej(tile, target); }, true);
+            dropInto(tile, j * tileSize, kBoardFallSeconds);
             addTileToBoard(tile);
             cells_[i][j] = c;
         }
@@ -709,16 +717,49 @@ bool WordChainBoard::validBoard(const rt::Value& board, std::size_t values) {
     return true;
 }
 
+bool WordChainBoard::savedGameSound(const rt::Value& data) const {
+    return validBoard(data.get(saveKeys().board), saveKeys().values) && validSavedExtras(data);
+}
+
+void WordChainBoard::discardSaved() {
+    const SaveKeys keys = saveKeys();
+    rt::traceLine(std::string("saved board '") + keys.board + "' is not a board of this game; a new game starts");
+    savedData().set(keys.score, rt::Value(0));
+    flushSaved();
+}
+
 double WordChainBoard::offerableSavedScore() {
     rt::Value data = savedData();
-    const SaveKeys keys = saveKeys();
-    const double stored = data.get(keys.score).toNumber();
+    const double stored = data.get(saveKeys().score).toNumber();
     if (!(stored > 0)) return 0;
-    if (validBoard(data.get(keys.board), keys.values) && validSavedExtras(data)) return stored;
-    rt::traceLine(std::string("saved board '") + keys.board + "' is not a board of this game; a new game starts");
-    data.set(keys.score, rt::Value(0));
-    flushSaved();
+    if (savedGameSound(data)) return stored;
+    discardSaved();
     return 0;
+}
+
+bool WordChainBoard::takeSavedGame() {
+    rt::Value data = savedData();
+    if (!savedGameSound(data)) {
+        discardSaved();
+        playSave = rt::Value(0);
+        return false;
+    }
+    saved = data.get(saveKeys().board);
+    score = std::make_shared<EncodedDigits>(data.get(saveKeys().score).toNumber());
+    return true;
+}
+
+void WordChainBoard::storeAndLeave(double storedScore, const std::function<void(const rt::Value&)>& more) {
+    tosave = boardSnapshot();
+    rt::Value data = savedData();
+    const SaveKeys keys = saveKeys();
+    data.set(keys.freshsave, rt::Value(1));
+    data.set(keys.board, tosave);
+    data.set(keys.score, rt::Value(storedScore));
+    if (more) more(data);
+    flushSaved();
+    removeListeners();
+    if (auto* root = rootTimeline()) root->gotoAndStop(rt::Value("menu"));
 }
 
 bool WordChainBoard::validSavedExtras(const rt::Value& data) const {
@@ -727,34 +768,13 @@ bool WordChainBoard::validSavedExtras(const rt::Value& data) const {
 }
 
 void WordChainBoard::saveGame(rt::Event*) {
-    tosave = boardSnapshot();
-    rt::Value data = savedData();
-    const SaveKeys keys = saveKeys();
-    data.set(keys.freshsave, rt::Value(1));
-    data.set(keys.board, tosave);
-    data.set("wordconnect_limit", rt::Value(time->value()));
-    data.set(keys.score, rt::Value(score->value()));
-    flushSaved();
-    removeListeners();
-    if (auto* root = rootTimeline()) root->gotoAndStop(rt::Value("menu"));
+    storeAndLeave(score->value(), [this](const rt::Value& data) { data.set("wordconnect_limit", rt::Value(time->value())); });
 }
 
 void WordChainBoard::initGame() {
     auto h = hostClip();
     if (h) showIf(h->blocker(), false);
-    rt::Value data = savedData();
-    const SaveKeys keys = saveKeys();
-    if (validBoard(data.get(keys.board), keys.values) && validSavedExtras(data)) {
-        saved = data.get(keys.board);
-        score = std::make_shared<EncodedDigits>(data.get(keys.score).toNumber());
-        setTime(data.get("wordconnect_limit").toNumber());
-    } else {
-        // Nothing sound to resume: a new board.
-        rt::traceLine(std::string("saved board '") + keys.board + "' is not a board of this game; a new game starts");
-        data.set(keys.score, rt::Value(0));
-        flushSaved();
-        playSave = rt::Value(0);
-    }
+    if (takeSavedGame()) setTime(savedData().get("wordconnect_limit").toNumber());
     if (h) {
         setTextIf(h->tf_total(), WordChainClips::number(score->value()));
         showHostTime();

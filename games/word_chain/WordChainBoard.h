@@ -75,7 +75,13 @@ public:
     double wordsLimit = 10;  // words left in the variant gameType 4
 
     // ---- the grid ----
-    const std::shared_ptr<WordChainCell>& cell(int col, int row) const { return cells_[col][row]; }
+    // The record of a cell; null while it is empty, off the grid, or before the grid is built.
+    std::shared_ptr<WordChainCell> cell(int col, int row) const {
+        return onGrid(col, row) && static_cast<std::size_t>(col) < cells_.size() &&
+                       static_cast<std::size_t>(row) < cells_[col].size()
+                   ? cells_[col][row]
+                   : nullptr;
+    }
     bool onGrid(int col, int row) const { return col >= 0 && col < fieldWidth && row >= 0 && row < fieldHeight; }
     const std::vector<Cell>& path() const { return visited_; }
     // Gives a cell another letter (and its points): tests set up known boards this way.
@@ -155,8 +161,29 @@ protected:
     // The stored score when a saved board waits and may be offered: a broken board is discarded here
     // (score 0, flushed, a trace line) and answers 0.
     double offerableSavedScore();
+    bool savedGameSound(const rt::Value& data) const;
+    void discardSaved();
+    // Resuming: `saved` and `score` from the store, true; a store that holds no sound game is discarded
+    // and the board starts afresh (false).
+    bool takeSavedGame();
+    // Stores the board (and what `more` adds), flushes, stops the board and goes to the menu.
+    void storeAndLeave(double storedScore, const std::function<void(const rt::Value&)>& more = {});
     rt::Value savedData() const;  // the root's savedGames.data (undefined without it)
     void flushSaved() const;
+
+    // ---- tiles ----
+    struct SavedTile {
+        std::string letter;
+        double x, y, colour;
+    };
+    // A new tile clip, cell-sized, with its letter colour, at a place.
+    rt::MovieClipPtr newTile(std::uint32_t letterColour, double x, double y) const;
+    // The next (letter, x, y, colour) of `saved` while a board is rebuilt.
+    SavedTile nextSavedTile();
+    // A letter and its points on a cell and its tile (the tile's points field emptied).
+    void showLetter(WordChainCell& c, const std::string& letter, double points) const;
+    // Tweens a tile down to `y`, where it is set exactly at the end.
+    void dropInto(const rt::MovieClipPtr& tile, double y, double seconds);
 
     // ---- shared steps ----
     std::shared_ptr<WordChainHost> hostClip() const;

@@ -124,33 +124,20 @@ void WordsEverywhereBoard::beforeBuild(bool resuming) {
 std::shared_ptr<WordChainCell> WordsEverywhereBoard::buildCell(int i, int j, bool resuming) {
     auto c = std::make_shared<WordChainCell>();
     c->val = std::ceil(random() * 4);
-    c->tile = makeTile();
-    auto tile = c->tile;
-    auto tf = letterField(tile);
-    if (tf) tf->setTextColor(0x000000);
-    if (auto tiles = all_tiles.asArray()) tiles->push(rt::Value(tile->child<rt::MovieClip>("mcLetter")));
-    tile->cacheAsBitmap = true;
-    tile->setWidth(tileSize);
-    tile->setHeight(tileSize);
-    tile->setX(i * tileSize);
-    tile->setY(j * tileSize);
+    c->tile = newTile(0x000000, i * tileSize, j * tileSize);
+    if (auto tiles = all_tiles.asArray()) tiles->push(rt::Value(c->tile->child<rt::MovieClip>("mcLetter")));
     std::string letter;
     if (resuming) {
-        auto a = saved.asArray();
-        const std::size_t at = static_cast<std::size_t>(saved_count);
-        tile->setX(a->at(at + 1).toNumber());
-        tile->setY(a->at(at + 2).toNumber());
-        letter = a->at(at).toString();
-        saved_count += 4;
+        const SavedTile t = nextSavedTile();
+        c->tile->setX(t.x);
+        c->tile->setY(t.y);
+        letter = t.letter;
     } else {
         c->val = std::ceil(random() * 4);
         letter = newwords.get(std::to_string(j)).get(std::to_string(i)).toString();
     }
-    if (tf) tf->setText(letter);
-    setTextIf(tile->child<rt::TextField>("tf_points"), "");
-    c->setLetter(letter, LetterPointsTable::english().points(letter));
-    addTileToBoard(tile);
-    tile->buttonMode = true;
+    showLetter(*c, letter, LetterPointsTable::english().points(letter));
+    addTileToBoard(c->tile);
     return c;
 }
 
@@ -402,35 +389,22 @@ bool WordsEverywhereBoard::validSavedExtras(const rt::Value& data) const {
 }
 
 void WordsEverywhereBoard::saveGame(rt::Event*) {
-    tosave = boardSnapshot();
-    rt::Value data = savedData();
-    data.set("wordconnect_freshsave", rt::Value(1));
-    data.set(kBoardKey, tosave);
-    data.set(kScoreKey, rt::Value(score->value()));
-    auto found = rt::Array::make();
-    if (auto keys = visited.asArray())
-        for (std::size_t k = 0; k < keys->length(); ++k) found->push(keys->at(k));
-    data.set(kFoundKey, rt::Value(found));
-    flushSaved();
-    removeListeners();
-    if (auto* root = rootTimeline()) root->gotoAndStop(rt::Value("menu"));
+    storeAndLeave(score->value(), [this](const rt::Value& data) {
+        auto found = rt::Array::make();
+        if (auto keys = visited.asArray())
+            for (std::size_t k = 0; k < keys->length(); ++k) found->push(keys->at(k));
+        data.set(kFoundKey, rt::Value(found));
+    });
 }
 
 void WordsEverywhereBoard::initGame() {
     auto h = everywhereHost();
     if (h) showIf(h->blocker(), false);
-    rt::Value data = savedData();
-    if (validBoard(data.get(kBoardKey), 256) && validSavedExtras(data)) {
-        saved = data.get(kBoardKey);
-        score = std::make_shared<EncodedDigits>(data.get(kScoreKey).toNumber());
+    if (takeSavedGame()) {
         auto keys = rt::Array::make();
-        auto stored = data.get(kFoundKey).asArray();
+        auto stored = savedData().get(kFoundKey).asArray();
         for (std::size_t k = 0; stored && k < stored->length(); ++k) keys->push(stored->at(k));
         visited = rt::Value(keys);
-    } else {
-        data.set(kScoreKey, rt::Value(0));
-        flushSaved();
-        playSave = rt::Value(0);
     }
     if (h) {
         setTextIf(h->tf_total(), WordChainClips::number(score->value()));

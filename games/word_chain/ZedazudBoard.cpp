@@ -131,35 +131,23 @@ void ZedazudBoard::colourTile(WordChainCell& c, double colour) {
 std::shared_ptr<WordChainCell> ZedazudBoard::buildCell(int i, int j, bool resuming) {
     auto c = std::make_shared<WordChainCell>();
     c->val = std::ceil(random() * rand);
-    c->tile = makeTile();
+    c->tile = newTile(0xFFFFFF, i * tileSize, j * tileSize);
     auto tile = c->tile;
     if (auto bc = tile->child<rt::MovieClip>("bc")) WordChainClips::sendTo(bc->child<rt::MovieClip>("barva"), 2);
-    auto tf = letterField(tile);
-    if (tf) tf->setTextColor(0xFFFFFF);
-    tile->cacheAsBitmap = true;
-    tile->setWidth(tileSize);
-    tile->setHeight(tileSize);
     double colour = 0;
+    std::string letter;
     if (resuming) {
-        auto a = saved.asArray();
-        const std::size_t at = static_cast<std::size_t>(saved_count);
+        const SavedTile t = nextSavedTile();
         c->val = 1;
-        colour = a->at(at + 3).toNumber();
-        c->barva = colour;
-        tile->setX(a->at(at + 1).toNumber());
-        tile->setY(a->at(at + 2).toNumber());
-        if (tf) tf->setText(a->at(at).toString());
-        saved_count += 4;
+        colour = t.colour;
+        tile->setX(t.x);
+        tile->setY(t.y);
+        letter = t.letter;
     } else {
-        tile->setX(i * tileSize);
-        tile->setY(j * tileSize);
-        if (tf) tf->setText(drawLetter());
+        letter = drawLetter();
     }
-    const std::string letter = tf ? tf->text() : "";
-    setTextIf(tile->child<rt::TextField>("tf_points"), "");
-    c->setLetter(letter, letterPoints(letter));
+    showLetter(*c, letter, letterPoints(letter));
     tile->setMouseChildren(false);
-    tile->buttonMode = true;
     if (!resuming) colour = std::ceil(4 * random());
     colourTile(*c, colour);
     addTileToBoard(tile);
@@ -460,26 +448,17 @@ void ZedazudBoard::showNew(const ZedazudWordExit& exit) {
             if (!cells_[c][r]) {
                 auto cell = std::make_shared<WordChainCell>();
                 cell->val = std::ceil(random() * rand);
-                cell->tile = makeTile();
+                const bool parked = !(root && root->gameType == 1);
+                cell->tile = newTile(letterColour, c * tileSize + (parked ? kParkedOffset : 0), 0);
                 auto tile = cell->tile;
-                if (auto tf = letterField(tile)) tf->setTextColor(letterColour);
-                tile->cacheAsBitmap = true;
-                tile->buttonMode = true;
-                tile->setWidth(tileSize);
-                tile->setHeight(tileSize);
                 tile->setMouseChildren(false);
-                tile->setX(c * tileSize + (root && root->gameType == 1 ? 0 : kParkedOffset));
                 const std::string letter = drawLetter();
-                setTextIf(letterField(tile), letter);
-                setTextIf(tile->child<rt::TextField>("tf_points"), "");
-                cell->setLetter(letter, letterPoints(letter));
+                showLetter(*cell, letter, letterPoints(letter));
                 colourTile(*cell, std::ceil(4 * random()));
                 if (r > maxi) maxi = r + 1;
                 if (maxi == 0) maxi = 1;
                 tile->setY(r * tileSize - tileSize * maxi);
-                const double target = r * tileSize;
-                WordChainTween::to(rt::Value(tile), {{"y", target}}, kZedazudFall, lifeToken(),
-                                   [this, tile, target] { zarovnej(tile, target); }, true);
+                dropInto(tile, r * tileSize, kZedazudFall);
                 tile->gotoAndStop(rt::Value(static_cast<int>(cell->val)));
                 addTileToBoard(tile);
                 putOnTop(mcScore());
@@ -490,15 +469,12 @@ void ZedazudBoard::showNew(const ZedazudWordExit& exit) {
                 auto tile = cell.tile;
                 tile->setX(c * tileSize);
                 const std::string letter = drawLetter();
-                setTextIf(letterField(tile), letter);
-                cell.setLetter(letter, letterPoints(letter));
+                showLetter(cell, letter, letterPoints(letter));
                 if (r > maxk) maxk = r + 1;
                 if (maxk == 0) maxk = 1;
                 tile->setY(r * tileSize - tileSize * maxk);
                 colourTile(cell, std::ceil(4 * random()));
-                const double target = r * tileSize;
-                WordChainTween::to(rt::Value(tile), {{"y", target}}, kZedazudFall, lifeToken(),
-                                   [this, tile, target] { zarovnej(tile, target); }, true);
+                dropInto(tile, r * tileSize, kZedazudFall);
                 ++called;
             }
         }
@@ -559,28 +535,11 @@ double ZedazudBoard::savedColour(const WordChainCell& c) const { return WordChai
 void ZedazudBoard::saveGame(rt::Event*) {
     finishExits();
     resetTiles();
-    tosave = boardSnapshot();
-    rt::Value data = savedData();
-    data.set("freshsave2", rt::Value(1));
-    data.set("saved7", tosave);
-    data.set("score7", rt::Value(rt::stringToNumber(tf_score() ? tf_score()->text() : "")));
-    flushSaved();
-    removeListeners();
-    if (auto* root = rootTimeline()) root->gotoAndStop(rt::Value("menu"));
+    storeAndLeave(rt::stringToNumber(tf_score() ? tf_score()->text() : ""));
 }
 
 void ZedazudBoard::initGame() {
-    rt::Value data = savedData();
-    if (validBoard(data.get("saved7"), 308)) {
-        saved = data.get("saved7");
-        score = std::make_shared<EncodedDigits>(data.get("score7").toNumber());
-        setTextIf(tf_score(), WordChainClips::number(score->value()));
-    } else {
-        rt::traceLine("saved board 'saved7' is not a board of this game; a new game starts");
-        data.set("score7", rt::Value(0));
-        flushSaved();
-        playSave = rt::Value(0);
-    }
+    if (takeSavedGame()) setTextIf(tf_score(), WordChainClips::number(score->value()));
     Main();
 }
 

@@ -13,29 +13,29 @@
 namespace lark::test {
 namespace {
 
-const std::vector<std::string>& list() { return BasicEnglishList::words(); }
+const std::vector<std::string>& basicList() { return BasicEnglishList::words(); }
 
 bool lowerLetters(const std::string& w) {
     return std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 TEST(BasicEnglishList, CountsRepeatsAndEmptyEntries) {
-    ASSERT_EQ(list().size(), 852u);
-    EXPECT_EQ(std::set<std::string>(list().begin(), list().end()).size(), 848u);
+    ASSERT_EQ(basicList().size(), 852u);
+    EXPECT_EQ(std::set<std::string>(basicList().begin(), basicList().end()).size(), 848u);
     std::map<std::string, int> seen;
-    for (const auto& w : list()) ++seen[w];
+    for (const auto& w : basicList()) ++seen[w];
     std::map<std::string, int> repeated;
     for (const auto& [w, n] : seen)
         if (n > 1) repeated[w] = n;
     EXPECT_EQ(repeated, (std::map<std::string, int>{{"", 3}, {"cup", 2}, {"through", 2}}));
-    EXPECT_EQ(std::vector<std::string>(list().begin(), list().begin() + 4),
+    EXPECT_EQ(std::vector<std::string>(basicList().begin(), basicList().begin() + 4),
               (std::vector<std::string>{"able", "about", "account", "acid"}));
 }
 
 TEST(BasicEnglishList, CaseAndLengths) {
     std::set<std::string> notLower;
     int longer = 0;
-    for (const auto& w : list()) {
+    for (const auto& w : basicList()) {
         if (w.empty()) continue;
         if (!lowerLetters(w)) {
             notLower.insert(w);
@@ -51,7 +51,7 @@ TEST(BasicEnglishList, CaseAndLengths) {
 TEST(BasicEnglishList, EveryLongerEntryIsADictionaryWord) {
     const auto& words1 = *Dictionary::words1();
     const auto& words2 = *Dictionary::words2();
-    for (const auto& w : list()) {
+    for (const auto& w : basicList()) {
         if (w.size() < 3) continue;
         std::string lower = w;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return std::tolower(c); });

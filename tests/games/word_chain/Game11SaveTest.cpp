@@ -2,6 +2,7 @@
 // the next start offers it, "continue" restores letters, colours and places, "new" voids it; the dialog's
 // save waits for the first word; and the cells a word empties are never entered until they are refilled.
 #include "runtime/value/Array.h"
+#include "shared/tween/TweenEngine.h"
 #include "tests/games/word_chain/Game11Fixture.h"
 
 namespace lark::test {
@@ -147,6 +148,31 @@ TEST_F(Game11Save, EmptiedCellsAreNeverEnteredAndASaveCompletesTheExit) {
         EXPECT_EQ(a->at(4 * k + 2).toNumber(), (k % 11) * 60.0) << k;
     }
     EXPECT_EQ(saved("score7").toNumber(), rt::stringToNumber(shownScore()));
+}
+
+}  // namespace
+}  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+// The root's menu while a word's tiles are still leaving: nothing of the game goes on.
+TEST_F(Game11Fixture, LeavingWhileAWordLeavesStopsItsTweensAndListeners) {
+    start();
+    stripes(*board);
+    spell(*board, {{1, 1}, {1, 2}, {1, 3}}, "CAT");
+    drag(*board, {{1, 1}, {1, 2}, {1, 3}});
+    ASSERT_EQ(board->exitsInFlight(), 1u);
+    auto kept = board;
+    auto stage = player.stage();
+    root->gotoAndStop(rt::Value("menu"));
+    EXPECT_FALSE(TweenEngine::isTweening(rt::Value(kept->mcc())));
+    EXPECT_FALSE(stage->hasListener(rt::MouseEvent::MOUSE_DOWN, static_cast<WordChainBoard*>(kept.get()),
+                                    &WordChainBoard::startDrawing));
+    const double before = kept->score->value();
+    player.wait(2000);
+    EXPECT_EQ(kept->exitsInFlight(), 1u);  // its tiles never left: no refill ran after the game was left
+    EXPECT_EQ(kept->score->value(), before);
 }
 
 }  // namespace

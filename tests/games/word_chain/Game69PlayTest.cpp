@@ -2,6 +2,7 @@
 // once; the display options; the clock that never counts; the exit question; and the road from the menu to
 // the booked result.
 #include "runtime/value/Array.h"
+#include "shared/tween/TweenEngine.h"
 #include "tests/games/word_chain/Game69Fixture.h"
 
 namespace lark::test {
@@ -129,6 +130,35 @@ TEST_F(Game69Fixture, ScoredPathsTakeTheFourColoursInTurn) {
         spell(*board, row, "CAT");
         drag(*board, row);
         EXPECT_EQ(board->currColor, (k + 1) % 4) << k;
+    }
+}
+
+}  // namespace
+}  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+// Leaving through the exit question or the save button leaves no clock, stage listener or tween running.
+TEST_F(Game69Fixture, LeavingStopsTheClockTheListenersAndThePopUp) {
+    for (const std::string road : {"exit", "save"}) {
+        SCOPED_TRACE(road);
+        TearDown();
+        start();
+        spell(*board, {{0, 0}, {1, 0}, {2, 0}}, "CAT");
+        drag(*board, {{0, 0}, {1, 0}, {2, 0}});  // the pop-up rises
+        auto kept = board;
+        auto stage = player.stage();
+        if (road == "exit") {
+            player.press("game69.btnExit");
+            player.press("game69.mcDialog.btn1");
+        } else {
+            player.press("game69.game.btnSave");
+        }
+        EXPECT_FALSE(kept->tmLimit->running());
+        EXPECT_FALSE(stage->hasListener(rt::Event::ENTER_FRAME, static_cast<WordChainBoard*>(kept.get()),
+                                        &WordChainBoard::drawing));
+        EXPECT_FALSE(TweenEngine::isTweening(rt::Value(kept->mcTf())));
     }
 }
 

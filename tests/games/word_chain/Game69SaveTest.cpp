@@ -7,7 +7,7 @@
 namespace lark::test {
 namespace {
 
-const WordChainFixture::Cells kRow1{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
+const WordChainFixture::Cells kSavedRow{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
 
 class Game69Save : public Game69Fixture {
 protected:
@@ -29,8 +29,8 @@ protected:
         bind();
         EXPECT_FALSE(board->dialogSave()->visible());
         untilBuilt(board);
-        spell(*board, kRow1, "HOUSE");
-        drag(*board, kRow1);
+        spell(*board, kSavedRow, "HOUSE");
+        drag(*board, kSavedRow);
         std::vector<std::string> letters;
         for (int i = 0; i < 8; ++i)
             for (int j = 0; j < 8; ++j) letters.push_back(board->cell(i, j)->letter);
@@ -73,7 +73,7 @@ TEST_F(Game69Save, LoadBringsBackLettersScoreAndScoredPaths) {
     EXPECT_FALSE(board->canvas()->graphics().commands().empty());
     EXPECT_EQ(board->currColor, 1);
     // The saved path does not score again; a new word adds to the resumed score.
-    drag(*board, kRow1, false);
+    drag(*board, kSavedRow, false);
     EXPECT_EQ(banner(), "ALREADY FOUND!");
     auto p = at(*board, 4, 1);
     player.up(p.x, p.y);

@@ -9,7 +9,11 @@
 namespace lark::test {
 namespace {
 
-TEST(ParticleBurst, APieceRisesTenFramesThenFallsOutBelow) {
+// The pieces are tiles of the document: it is loaded first.
+class ParticleBurstTest : public WordChainFixture {};
+
+TEST_F(ParticleBurstTest, APieceRisesTenFramesThenFallsOutBelow) {
+    boot();
     auto holder = std::make_shared<rt::Sprite>();
     // Upward speed -20 (random 0), no sideways speed (random 0.5).
     std::vector<double> draws{0.0, 0.5};
@@ -19,6 +23,7 @@ TEST(ParticleBurst, APieceRisesTenFramesThenFallsOutBelow) {
     EXPECT_EQ(piece->get("yVelocity").toNumber(), -20);
     EXPECT_EQ(piece->get("xVelocity").toNumber(), 0);
     EXPECT_EQ(piece->scaleX(), 1.6);
+    ASSERT_TRUE(piece->child<rt::TextField>("tf_letter"));
     EXPECT_EQ(piece->child<rt::TextField>("tf_letter")->text(), "Q");
     double highest = 400;
     int frames = 0;
@@ -36,7 +41,8 @@ TEST(ParticleBurst, APieceRisesTenFramesThenFallsOutBelow) {
     EXPECT_EQ(piece->get("yVelocity").toNumber(), 0);
 }
 
-TEST(ParticleBurst, APieceRightOfSixHundredLeavesAtOnce) {
+TEST_F(ParticleBurstTest, APieceRightOfSixHundredLeavesAtOnce) {
+    boot();
     auto holder = std::make_shared<rt::Sprite>();
     auto piece = ParticleBurst::explode(*holder, 597, 100, "A", 1, 0, [] { return 0.0; });  // x speed +4
     ParticleBurst::ballBreaking(*piece);
