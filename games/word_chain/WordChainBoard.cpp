@@ -561,22 +561,7 @@ void WordChainBoard::removeCollapseRefill() {
         if (VowelRule::isVowel(c->letter)) samohlasky -= 1;
         c = nullptr;
     }
-    // Collapse: each hole takes the nearest tile above it, which falls to the hole's own cell (also a tile
-    // still falling from an earlier word lands on a cell, never between two).
-    for (int j = fieldHeight - 1; j >= 1; --j) {
-        for (int i = fieldWidth - 1; i >= 0; --i) {
-            if (cells_[i][j]) continue;
-            for (int k = j - 1; k >= 0; --k) {
-                if (!cells_[i][k]) continue;
-                if (cells_[i][k]->tile)
-                    WordChainTween::to(rt::Value(cells_[i][k]->tile), {{"y", j * tileSize}}, kBoardFallSeconds, {}, {},
-                                       true);
-                cells_[i][j] = cells_[i][k];
-                cells_[i][k] = nullptr;
-                break;
-            }
-        }
-    }
+    collapse(kBoardFallSeconds);
     // Refill from above: every new tile starts `maxi` rows above its cell, so they fall as one block.
     auto h = hostClip();
     const rt::Value type = h ? h->gameType : rt::Value(1);
@@ -597,6 +582,24 @@ void WordChainBoard::removeCollapseRefill() {
             dropInto(tile, j * tileSize, kBoardFallSeconds);
             addTileToBoard(tile);
             cells_[i][j] = c;
+        }
+    }
+}
+
+void WordChainBoard::collapse(double seconds) {
+    for (int j = fieldHeight - 1; j >= 1; --j) {
+        for (int i = fieldWidth - 1; i >= 0; --i) {
+            if (cells_[i][j]) continue;
+            for (int k = j - 1; k >= 0; --k) {
+                if (!cells_[i][k]) continue;
+                if (cells_[i][k]->tile)
+                    WordChainTween::to(rt::Value(cells_[i][k]->tile), {{"y", j * tileSize}}, seconds, {}, {}, true);
+                cells_[i][j] = cells_[i][k];
+                cells_[i][k] = nullptr;
+                for (auto& p : visited_)
+                    if (p.col == i && p.row == k) p.row = j;
+                break;
+            }
         }
     }
 }

@@ -212,6 +212,9 @@ protected:
     bool savingAllowed() const;  // outside challenges, multiplayer turns and relax mode
     // The game-4 removal, collapse and refill of an accepted path.
     void removeCollapseRefill();
+    // The fall: each hole takes the nearest tile above it, which falls to the hole's own cell (a tile moved
+    // again while still falling lands on a cell, never between two); a path being drawn follows its tiles.
+    void collapse(double seconds);
 
     std::vector<std::vector<std::shared_ptr<WordChainCell>>> cells_;
     std::vector<Cell> visited_;  // `visitedVector`

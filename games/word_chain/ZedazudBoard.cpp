@@ -422,22 +422,7 @@ void ZedazudBoard::showWordBanner(double x, double y, const ZedazudWordExit& exi
 void ZedazudBoard::showNew(const ZedazudWordExit& exit) {
     auto* root = rootTimeline();
     maxi = maxk = 0;  // each refill measures its own drop heights
-    // Fall: each hole takes the nearest tile above it; a path being drawn follows its tiles.
-    for (int r = fieldHeight - 1; r >= 1; --r) {
-        for (int c = fieldWidth - 1; c >= 0; --c) {
-            if (cells_[c][r]) continue;
-            for (int k = r - 1; k >= 0; --k) {
-                if (!cells_[c][k]) continue;
-                if (cells_[c][k]->tile)
-                    WordChainTween::to(rt::Value(cells_[c][k]->tile), {{"y", r * tileSize}}, kZedazudFall, {}, {}, true);
-                cells_[c][r] = cells_[c][k];
-                cells_[c][k] = nullptr;
-                for (auto& p : visited_)
-                    if (p.col == c && p.row == k) p.row = r;
-                break;
-            }
-        }
-    }
+    collapse(kZedazudFall);
     // Fill and call-in: new tiles wait off the board; a combo of 3 or more calls in up to the word's length
     // of waiting tiles, the lowest first and, within a row, the rightmost first.
     const bool callIns = exit.combo >= kCallInCombo && root && root->gameType == 3;

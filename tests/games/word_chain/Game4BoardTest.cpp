@@ -211,3 +211,26 @@ TEST_F(Game4Fixture, LeavingByAnyRoadStopsClockListenersAndTweens) {
 
 }  // namespace
 }  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+// Game 4's board tests its host's language first: in any other than English no word is valid, and upper
+// case counts in its English list (a word written in capitals there is found).
+TEST_F(Game4Fixture, TheDictionaryTestNeedsEnglish) {
+    start();
+    for (const char* w : {"CAT", "cat", "HOUSES"}) {
+        board->word = w;
+        EXPECT_TRUE(board->checkWord()) << w;
+    }
+    board->word = "AT";
+    EXPECT_FALSE(board->checkWord());
+    host->lang = rt::Value("cz");
+    for (const char* w : {"CAT", "HOUSES"}) {
+        board->word = w;
+        EXPECT_FALSE(board->checkWord()) << w;
+    }
+}
+
+}  // namespace
+}  // namespace lark::test
