@@ -160,10 +160,7 @@ double WordChainBoard::letterPoints(const std::string& letter) const {
 }
 
 void WordChainBoard::setLetter(int col, int row, const std::string& letter) {
-    if (!onGrid(col, row) || !cells_[col][row]) return;
-    auto& c = *cells_[col][row];
-    if (auto tf = letterField(c.tile)) tf->setText(letter);
-    c.setLetter(letter, LetterPointsTable::english().points(letter));
+    if (auto c = cell(col, row)) showLetter(*c, letter, letterPoints(letter));
 }
 
 // ---- set-up ----
