@@ -106,6 +106,8 @@ void WordChainBoard::exposeMembers() {
             return rt::Value(out);
         },
         [](const rt::Value&) {});
+    // Called by name: the saved-game questions (Main, initGame, playSave), the root's exit and challenge stop
+    // (removeListeners, score) and game 11's exit menu (saveGame).
     method("Main", [this](const rt::Args&) {
         Main();
         return rt::Value();
@@ -122,7 +124,6 @@ void WordChainBoard::exposeMembers() {
         saveGame(nullptr);
         return rt::Value();
     });
-    method("checkWord", [this](const rt::Args&) { return rt::Value(checkWord()); });
 }
 
 // ---- host, root and draws ----

@@ -18,19 +18,6 @@ WordChainHost::WordChainHost(const std::string& symbol) : rt::MovieClip(symbol) 
     expose("score", score);
     expose("wordlist", wordlist);
     expose("foundWords", foundWords);
-    method("addWord", [this](const rt::Args& a) {
-        addWord(a.size() > 0 ? a[0] : rt::Value(), a.size() > 1 ? a[1] : rt::Value());
-        return rt::Value();
-    });
-    method("playSound", [this](const rt::Args& a) {
-        playSound(a.size() > 0 ? a[0] : rt::Value(), a.size() > 1 ? a[1] : rt::Value(1),
-                  a.size() > 2 ? a[2] : rt::Value(0), a.size() > 3 ? a[3] : rt::Value(0));
-        return rt::Value();
-    });
-    method("exitGame", [this](const rt::Args&) {
-        exitGame(nullptr);
-        return rt::Value();
-    });
 }
 
 std::shared_ptr<WordChainBoard> WordChainHost::game() const { return child<WordChainBoard>("game"); }
