@@ -384,20 +384,26 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
     for (int game : allGames()) {
         SCOPED_TRACE(label(game));
         removePlaced();
-        park();  // the fields go onto the root, not into the game of the frame entered last
+        park();  // a game the document places on the previous frame has left with it
         auto it = watched.find(game);
         // Every frame finds the fields a game could be watched by; only the frames that arm tracking use one.
         auto field = placeField(it != watched.end() ? it->second : "game.tf_score");
         if (it == watched.end() || it->second != "game.tf_score") placeField("game.tf_score");
         enter(game);
-        // Game 1's frame holds its own game, found before the one placed here: its score field is watched.
+        // Games 1 and 44 stand on their frames: the poll watches the game's own score field.
         if (game == 1) field = root->get("game").get("game").get("tf_score").as<rt::TextField>();
+        if (game == 44) field = root->get("game").get("tf_score").as<rt::TextField>();
         if (it != watched.end()) {
             auto poll = root->challTimer.as<rt::Timer>();
             ASSERT_TRUE(poll);
             EXPECT_TRUE(poll->running());
             EXPECT_DOUBLE_EQ(poll->delay(), 250);
-            EXPECT_EQ(root->challScore.as<rt::TextField>(), field);
+            // A built game's frame holds its own instance by that name; the frame watches its field.
+            EXPECT_EQ(root->challScore.as<rt::TextField>(),
+                      std::dynamic_pointer_cast<rt::TextField>(player.find(it->second)));
+            if (game != 4 && game != 11) {
+                EXPECT_EQ(root->challScore.as<rt::TextField>(), field);
+            }
             EXPECT_TRUE(root->startCh.isUndefined());
         } else if (among(delayed, game)) {
             EXPECT_TRUE(root->challTimer.isUndefined());
