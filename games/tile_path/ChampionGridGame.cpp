@@ -2,10 +2,13 @@
 
 #include <cmath>
 
-#include "games/tile_path/TilePathLetters.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/value/Array.h"
+#include "runtime/value/Strings.h"
 #include "shared/clips/TileChamp.h"
+#include "shared/letters/LetterFrequencyTable.h"
+#include "shared/letters/LetterPointsTable.h"
+#include "shared/letters/WordCheck.h"
 #include "shared/sounds/ClickSoundWS.h"
 #include "shared/sounds/Ding.h"
 #include "shared/sounds/StoneHitWS.h"
@@ -279,11 +282,14 @@ TilePathTilePtr ChampionGridGame::makeParkedTile(int col, int row) {
     return rec;
 }
 
-bool ChampionGridGame::checkWord() const { return TilePathLetters::isWord(word); }
+bool ChampionGridGame::checkWord() const { return WordCheck::anyCase(word); }
 
-std::string ChampionGridGame::getLetteren() { return TilePathLetters::byFrequency(100 * random()); }
+std::string ChampionGridGame::getLetteren() { return LetterFrequencyTable::english().letterFor(100 * random()); }
 
-double ChampionGridGame::getPointsen(const std::string& letter) { return TilePathLetters::points(letter); }
+// The letter is compared in capitals.
+double ChampionGridGame::getPointsen(const std::string& letter) {
+    return LetterPointsTable::english().points(rt::str::toUpperCase(letter));
+}
 
 // ---- the burst ----
 

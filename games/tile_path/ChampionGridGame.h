@@ -67,7 +67,7 @@ protected:
     void raiseOverlays() override;
 
 private:
-    // The shared letter tables will take these over (see TilePathLetters).
+    // A parked tile's letter by English frequency, and a letter's points (the shared letter tables).
     std::string getLetteren();
     static double getPointsen(const std::string& letter);
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "games/tile_path/TilePathLetters.h"
 #include "games/tile_path/WordCrushHost.h"
 #include "runtime/value/Strings.h"
 #include "shared/clips/TileCrush.h"
 #include "shared/clips/TileExplode.h"
+#include "shared/letters/LetterFrequencyTable.h"
+#include "shared/letters/LetterPointsTable.h"
+#include "shared/letters/WordCheck.h"
 #include "shared/sounds/ChainSound.h"
 #include "shared/sounds/Closed.h"
 #include "shared/sounds/StoneHit.h"
@@ -183,7 +185,7 @@ std::string WordCrushGame::getLetteren() {
     const auto n = static_cast<double>(used_letters.size());
     if (vowels == 0 || (vowels == 1 && n >= 5)) return pick(kVowels, random());
     if (vowels >= std::floor(n * 0.5)) return pick(kConsonants, random());
-    return TilePathLetters::byFrequency(random() * 100);
+    return LetterFrequencyTable::english().letterFor(random() * 100);
 }
 
 // ---- press, move, release ----
@@ -439,7 +441,7 @@ void WordCrushGame::refreshSubmit() {
     if (auto sub = btnSub()) sub->setAlpha(checkWord() ? 1 : kDim);
 }
 
-bool WordCrushGame::checkWord() const { return TilePathLetters::isWord(word); }
+bool WordCrushGame::checkWord() const { return WordCheck::anyCase(word); }
 
 void WordCrushGame::eraseWord(rt::Event*) {
     for (auto it = visitedLetters.rbegin(); it != visitedLetters.rend(); ++it) {
@@ -511,7 +513,7 @@ void WordCrushGame::removeFinal(rt::Event*) {
 
 double WordCrushGame::getPointsen(const std::string& t) {
     if (isNumberTile(t)) return rt::str::parseInt(t);
-    return TilePathLetters::points(t);
+    return LetterPointsTable::english().points(t);
 }
 
 }  // namespace lark

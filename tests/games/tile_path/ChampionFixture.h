@@ -17,7 +17,8 @@
 namespace lark::test {
 
 // The stand-in level screen. Games 70 and 75 get their own boards; any other number a board of seven
-// columns "SEATSEATTEA" (read top down) and no bonus tiles, which a test can clear word by word.
+// columns "SEATSEATTEA" (read top down) and no bonus tiles, which a test can clear word by word (in lower
+// case for game 73).
 class ChampionStandIn : public rt::MovieClip {
 public:
     ChampionStandIn();

@@ -2,7 +2,7 @@
 // factors, words judged on the whole path at the release, repeated words, the parked refill, clearing the
 // level, the background button and its store, the banner that rests, and the result booked.
 #include "games/tile_path/ChampionBanner.h"
-#include "games/tile_path/TilePathLetters.h"
+#include "shared/letters/LetterPointsTable.h"
 #include "shared/clips/TileChamp.h"
 #include "runtime/sound/SoundMixer.h"
 #include "tests/games/tile_path/ChampionFixture.h"
@@ -28,7 +28,7 @@ TEST_F(Champion, TheLevelFillsTheGridColumnByColumnWithItsBonusFactors) {
             const int col = k / 11, row = k % 11;
             EXPECT_EQ(letterAt(col, row), std::string(1, c.letters[k])) << k;
             EXPECT_EQ(game->at(col, row)->tile->x(), col * 54);
-            EXPECT_EQ(game->at(col, row)->tile->get("point").toNumber(), TilePathLetters::points(letterAt(col, row)));
+            EXPECT_EQ(game->at(col, row)->tile->get("point").toNumber(), LetterPointsTable::english().points(letterAt(col, row)));
             bonusCount += factorAt(col, row) != 1;
         }
         EXPECT_EQ(bonusCount, 5);
@@ -115,6 +115,14 @@ TEST_F(Champion, ThePreviewShowsTheValueAndAPathThatIsNoWordScoresNothing) {
     path(*game, {{0, 8}, {0, 9}, {0, 10}});
     path(*game, {{1, 8}, {1, 9}, {1, 10}});
     EXPECT_EQ(game->score->value(), 46);
+}
+
+TEST_F(Champion, LowerCaseLettersScoreAsCapitals) {
+    enter(73);  // the clearing columns in lower case
+    EXPECT_EQ(letterAt(0, 0), "s");
+    EXPECT_EQ(game->at(0, 0)->tile->get("point").toNumber(), 5);
+    path(*game, {{0, 8}, {0, 9}, {0, 10}});  // "tea"
+    EXPECT_EQ(game->score->value(), 23);
 }
 
 TEST_F(Champion, ClearingAllSeventySevenTilesAddsTheBonusAndShowsTheCompletionPanel) {

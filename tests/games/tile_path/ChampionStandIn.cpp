@@ -35,6 +35,9 @@ void ChampionStandIn::frame1() {
         for (int p : {57, 42, 73, 8, 14}) positions.emplace_back(p);
     } else {
         for (int col = 0; col < 7; ++col) letters += kClearingColumn;
+        if (number == 73) {
+            for (char& ch : letters) ch = static_cast<char>(ch - 'A' + 'a');
+        }
     }
     std::vector<rt::Value> tiles;
     for (char ch : letters) tiles.emplace_back(std::string(1, ch));
@@ -77,6 +80,7 @@ std::string ChampionFixture::standInDocument() {
   "extend": {"MainTimeline": {"placements": [
     {"name": "game", "from": 74, "to": 74, "symbol": "test_ChampionStandIn"},
     {"name": "game", "from": 76, "to": 76, "symbol": "test_ChampionStandIn"},
+    {"name": "game", "from": 77, "to": 77, "symbol": "test_ChampionStandIn"},
     {"name": "game", "from": 79, "to": 79, "symbol": "test_ChampionStandIn"}
   ]}}
 })";

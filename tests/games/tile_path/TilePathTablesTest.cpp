@@ -1,5 +1,5 @@
-// The tables the tile-path games carry, against the rules they are written from: the letter frequencies and
-// points, game 1's vowels, consonants and bonus tiles, the hearts' line colours and mode texts, the champion
+// The tables the tile-path games use, against the rules they are written from: the English letter frequencies
+// and points of the shared letter tables, game 1's vowels, consonants and bonus tiles, the hearts' line colours and mode texts, the champion
 // banner's mode texts, the word test in both letter cases; and the generated documents, which the generator
 // writes again unchanged.
 #include <cstdlib>
@@ -10,9 +10,11 @@
 #include "games/tile_path/ChampionBanner.h"
 #include "games/tile_path/HeartsBanner.h"
 #include "games/tile_path/HeartsGame.h"
-#include "games/tile_path/TilePathLetters.h"
 #include "games/tile_path/WordCrushGame.h"
 #include "runtime/value/SourceDir.h"
+#include "shared/letters/LetterFrequencyTable.h"
+#include "shared/letters/LetterPointsTable.h"
+#include "shared/letters/WordCheck.h"
 #include "tests/games/tile_path/TilePathFixture.h"
 
 namespace lark::test {
@@ -23,32 +25,33 @@ TEST(TilePathTables, FrequencyBoundsAndLetterPoints) {
         {"E", 12.2},  {"T", 21.12}, {"A", 29.24}, {"O", 36.92}, {"I", 44.23}, {"N", 51.18}, {"S", 57.46},
         {"R", 63.48}, {"H", 69.4},  {"D", 73.72}, {"L", 77.7},  {"U", 80.58}, {"C", 83.29}, {"M", 85.9},
         {"F", 88.2},  {"Y", 90.31}, {"W", 92.4},  {"G", 94.43}, {"P", 96.25}, {"B", 97.74}, {"V", 98.85},
-        {"K", 99.54}, {"X", 99.71}, {"Q", 99.82}, {"J", 99.92}};
-    EXPECT_EQ(TilePathLetters::frequencyBounds(), bounds);
+        {"K", 99.54}, {"X", 99.71}, {"Q", 99.82}, {"J", 99.92}, {"Z", 100}};
+    const auto& english = LetterFrequencyTable::english();
+    ASSERT_EQ(english.entries().size(), bounds.size());
+    for (std::size_t k = 0; k < bounds.size(); ++k) {
+        EXPECT_EQ(english.entries()[k].letter, bounds[k].first);
+        EXPECT_EQ(english.entries()[k].bound, bounds[k].second);
+    }
     struct Draw {
         double p;
         const char* letter;
     };
     for (Draw d : {Draw{0, "E"}, Draw{12.2, "E"}, Draw{12.21, "T"}, Draw{69.4, "H"}, Draw{99.92, "J"},
                    Draw{99.93, "Z"}, Draw{99.999, "Z"}}) {
-        EXPECT_EQ(TilePathLetters::byFrequency(d.p), d.letter) << d.p;
+        EXPECT_EQ(english.letterFor(d.p), d.letter) << d.p;
     }
 
     const std::map<std::string, double> points{
         {"E", 1}, {"T", 2}, {"A", 2}, {"O", 3}, {"I", 4}, {"N", 5}, {"S", 5}, {"R", 6}, {"H", 6},
         {"D", 7}, {"L", 7}, {"U", 8}, {"C", 8}, {"M", 8}, {"F", 8}, {"Y", 9}, {"W", 9}, {"G", 9},
         {"P", 9}, {"B", 9}, {"V", 9}, {"K", 10}, {"X", 10}, {"Q", 10}, {"J", 10}, {"Z", 10}};
-    ASSERT_EQ(points.size(), 26u);
-    for (const auto& [letter, value] : points) {
-        EXPECT_EQ(TilePathLetters::points(letter), value) << letter;
-        EXPECT_EQ(WordCrushGame::getPointsen(letter), value) << letter;
-    }
-    EXPECT_EQ(TilePathLetters::points("e"), 1);  // compared in capitals
-    for (const char* other : {"", "?", "AB", "Ж", "2x"}) { EXPECT_EQ(TilePathLetters::points(other), 8) << other; }
+    EXPECT_EQ(LetterPointsTable::english().entries(), points);
+    // Game 1 scores its letters by the table, its number tiles by their numbers and any other text 8.
+    for (const auto& [letter, value] : points) { EXPECT_EQ(WordCrushGame::getPointsen(letter), value) << letter; }
     EXPECT_EQ(WordCrushGame::getPointsen("50"), 50);
     EXPECT_EQ(WordCrushGame::getPointsen("75"), 75);
     EXPECT_EQ(WordCrushGame::getPointsen("100"), 100);
-    EXPECT_EQ(WordCrushGame::getPointsen("2x"), 8);
+    for (const char* other : {"2x", "", "?", "AB"}) { EXPECT_EQ(WordCrushGame::getPointsen(other), 8) << other; }
 }
 
 TEST(TilePathTables, WordsCountFromThreeLettersInTheCommonListAndFromFourInTheLargeOne) {
@@ -59,7 +62,7 @@ TEST(TilePathTables, WordsCountFromThreeLettersInTheCommonListAndFromFourInTheLa
     for (Case c : {Case{"", false}, Case{"CA", false}, Case{"CAT", true}, Case{"cat", true}, Case{"TAE", false},
                    Case{"ABBE", true}, Case{"abbe", true}, Case{"HOUSE", true}, Case{"XQZJ", false},
                    Case{"CAT,", false}}) {
-        EXPECT_EQ(TilePathLetters::isWord(c.word), c.valid) << c.word;
+        EXPECT_EQ(WordCheck::anyCase(c.word), c.valid) << c.word;
     }
 }
 
