@@ -89,7 +89,7 @@ void MainTimeline::endGame(rt::Event*) { get("game").get("game").call("endGame",
 void MainTimeline::showZedazudOptions(rt::Event*) {
     Value dialog = get("game").get("dialogSave");
     dialog.set("visible", Value(true));
-    dialog.call("gotoAndStop", {Value(2)});
+    dialog.call("gotoAndStop", {Value(kOpen)});
 }
 
 void MainTimeline::saveGame11(const Value& value, const Value& slot, const Value& score, const Value& n) {
