@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A jungle block; nothing creates it.
 #pragma once
 

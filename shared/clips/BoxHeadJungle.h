@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A jungle crate; nothing creates it.
 #pragma once
 

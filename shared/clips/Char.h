@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The climbing rabbit: `hero` holds its poses (frame 1 standing, "bigjump" while it climbs).
 #pragma once
 

@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A rock of the climbing game; the game steps it through its looks with nextFrame.
 #pragma once
 

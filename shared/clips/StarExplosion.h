@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A star burst: it rests unseen on frame 1 and bursts when played from frame 2.
 #pragma once
 

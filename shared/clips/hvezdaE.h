@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A star with its hit area `trefa`; nothing creates it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A burst that holds its frame 9; nothing creates it.
 #pragma once
 

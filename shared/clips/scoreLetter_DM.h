@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The floating points label of the diamond mine.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A panel of the games' screens with its face `bc` and the button `btnGet`, resting on frame 1.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/stageclips/KopieDoplneni8_65_66_1366.h"
 
 namespace lark {

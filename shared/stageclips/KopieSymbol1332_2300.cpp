@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/stageclips/KopieSymbol1332_2300.h"
 
 namespace lark {

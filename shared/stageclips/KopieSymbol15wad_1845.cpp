@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/stageclips/KopieSymbol15wad_1845.h"
 
 namespace lark {

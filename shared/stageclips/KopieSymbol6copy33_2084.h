@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A looping animation of the games' screens. Its frame 35 carries a script that does nothing, so the clip
 // plays on and loops as an unscripted clip would.
 #pragma once

@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/stageclips/KopieSymbol6copy3_1240.h"
 
 namespace lark {

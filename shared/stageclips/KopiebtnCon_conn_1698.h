@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The next-level button of the connections panel, resting on frame 1 (frame 2 is its pointer-over look).
 #pragma once
 

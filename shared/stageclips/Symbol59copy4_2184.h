@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A colour swatch of the games' screens, its colour in `barva`, resting on frame 1.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/stageclips/dsfdsff_2185.h"
 
 namespace lark {

@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A short animation of the games' screens: it plays once from frame 1 and holds its frame 17.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/stageclips/g16_AAAA_2056.h"
 
 namespace lark {

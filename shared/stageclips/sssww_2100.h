@@ -1,3 +1,4 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A marker of the games' screens that rests on frame 1 until the game moves it.
 #pragma once
 

@@ -802,7 +802,7 @@ def dump():
     missing = [n for n in names if n not in S]
     if missing:
         raise SystemExit("missing symbols: " + ", ".join(missing))
-    lines = ["{", '  "symbols": {']
+    lines = ['{"generated": "Written by document/tools/clips/gen_doc.py; edit there",', '  "symbols": {']
     items = list(S.items())
     for i, (name, d) in enumerate(items):
         head = {k: v for k, v in d.items() if k != "placements"}

@@ -1,3 +1,5 @@
+# Prints the class tables of tests/shared/clips/LinkageClipsTest.cpp from classes.py, to paste there when the
+# classes change. It writes no file.
 import sys, os
 sys.path.insert(0, os.path.dirname(__file__))
 from classes import *
