@@ -14,6 +14,7 @@
 #include "shared/sounds/Found.h"
 #include "shared/sounds/clickSound.h"
 #include "shared/sounds/wrong.h"
+#include "shared/stageclips/ClipAccess.h"
 #include "shared/tween/TweenEngine.h"
 #include "shell/MainTimeline.h"
 
@@ -44,18 +45,20 @@ SpellingChallengeGame::SpellingChallengeGame() {
 
 // Tween callbacks hold the game, as a reference would in a collected runtime: a game already left may still
 // be called, and must stay valid for it.
-std::shared_ptr<SpellingChallengeGame> SpellingChallengeGame::me() { return std::static_pointer_cast<SpellingChallengeGame>(shared()); }
-
-void SpellingChallengeGame::setField(const std::string& name, const std::string& text) {
-    if (auto tf = child<rt::TextField>(name)) tf->setText(text);
+std::shared_ptr<SpellingChallengeGame> SpellingChallengeGame::me() {
+    return std::static_pointer_cast<SpellingChallengeGame>(shared());
 }
 
-void SpellingChallengeGame::showChild(const std::string& name, bool shown) {
-    if (auto c = getChildByName(name)) c->setVisible(shown);
+rt::DisplayObjectPtr SpellingChallengeGame::heart(double n) const {
+    return getChildByName("l" + rt::numberToString(n));
+}
+
+void SpellingChallengeGame::showWord(const std::string& text) {
+    if (auto card = mcWord()) setTextIf(card->child<rt::TextField>("tf_word"), text);
 }
 
 void SpellingChallengeGame::showScore() {
-    if (auto* r = MainTimeline::of(*this)) setField("tf_score", rt::numberToString(r->score));
+    if (auto* r = MainTimeline::of(*this)) setTextIf(tf_score(), rt::numberToString(r->score));
 }
 
 void SpellingChallengeGame::playSound(const rt::Value& sound) {
@@ -72,25 +75,25 @@ void SpellingChallengeGame::setUpLevel() {
     auto* r = MainTimeline::of(*this);
     if (r) {
         r->limit = r->level + 2;
-        setField("tf_limit", rt::numberToString(r->limit));
-        setField("tf_level", rt::numberToString(r->level));
-        setField("tf_score", rt::numberToString(r->score));
+        setTextIf(tf_limit(), rt::numberToString(r->limit));
+        setTextIf(tf_level(), rt::numberToString(r->level));
+        setTextIf(tf_score(), rt::numberToString(r->score));
     }
-    if (auto btn = child<rt::Sprite>("btnCorrect")) {
+    if (auto btn = btnCorrect()) {
         btn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SpellingChallengeGame::checkCorrect);
         btn->buttonMode = true;
     }
-    if (auto btn = child<rt::Sprite>("btnWrong")) {
+    if (auto btn = btnWrong()) {
         btn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SpellingChallengeGame::checkWrong);
         btn->buttonMode = true;
     }
     pIncrease = 0;
-    showChild("scaler", false);
-    showChild("btnCorrect", false);
-    showChild("btnWrong", false);
-    if (auto info = child<rt::MovieClip>("mcInfo")) info->gotoAndStop(rt::Value("preload"));
+    showIf(scaler(), false);
+    showIf(btnCorrect(), false);
+    showIf(btnWrong(), false);
+    if (auto info = mcInfo()) info->gotoAndStop(rt::Value("preload"));
     stop();
-    if (auto exitBtn = child<rt::Sprite>("btnExit")) {
+    if (auto exitBtn = btnExit()) {
         exitBtn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SpellingChallengeGame::endGame);
         exitBtn->buttonMode = true;
     }
@@ -99,10 +102,10 @@ void SpellingChallengeGame::setUpLevel() {
 void SpellingChallengeGame::restartLevel() { gotoAndStop(rt::Value("game")); }
 
 void SpellingChallengeGame::initGame() {
-    if (auto info = child<rt::MovieClip>("mcInfo")) info->gotoAndStop(rt::Value(kRestFrame));
-    showChild("scaler", true);
-    showChild("btnCorrect", true);
-    showChild("btnWrong", true);
+    if (auto info = mcInfo()) info->gotoAndStop(rt::Value(kRestFrame));
+    showIf(scaler(), true);
+    showIf(btnCorrect(), true);
+    showIf(btnWrong(), true);
     setWord();
     resetScaler();
 }
@@ -116,14 +119,13 @@ void SpellingChallengeGame::setWord(rt::Event*) {
     const SpellingDraw::Form form = SpellingDraw::pickForm(entry);
     correct = form.correct ? 1 : 0;
     // `answer` holds the judgement for the code; the document keeps it out of sight.
-    setField("answer", rt::numberToString(correct));
+    setTextIf(answer(), rt::numberToString(correct));
     std::string text = form.word.isNullish() ? std::string() : rt::str::toUpperCase(form.word.toString());
-    if (auto holder = child<rt::MovieClip>("mcWord"))
-        if (auto tf = holder->child<rt::TextField>("tf_word")) tf->setText(text);
+    showWord(text);
 }
 
 void SpellingChallengeGame::resetScaler() {
-    auto bar = getChildByName("scaler");
+    auto bar = scaler();
     if (!bar) return;
     TweenEngine::removeTweens(rt::Value(bar));
     bar->setScaleX(1);
@@ -159,7 +161,7 @@ void SpellingChallengeGame::hideH2(const rt::Value& heart) {
 void SpellingChallengeGame::addScore(double x) {
     auto* r = MainTimeline::of(*this);
     if (!r) return;
-    auto tick = child<rt::MovieClip>("mcTick");
+    auto tick = mcTick();
     if (x != 0) {
         r->score += 50;
     } else {
@@ -167,55 +169,53 @@ void SpellingChallengeGame::addScore(double x) {
         r->score -= 15;
         lives -= 1;
         if (tick) tick->gotoAndPlay(rt::Value("wrong"));
-        if (auto heart = getChildByName("l" + rt::numberToString(lives))) {
+        if (auto h = heart(lives)) {
             rt::Value p = rt::Value::newObject();
             p.set("x", 450);
             p.set("time", 0.2);
             p.set("transition", "linear");
             p.set("onComplete", heartCallback([g = me()](const rt::Value& h) { g->hideH2(h); }));
-            p.set("onCompleteParams", rt::Value::newArray({rt::Value(heart)}));
-            TweenEngine::addTween(rt::Value(heart), p);
+            p.set("onCompleteParams", rt::Value::newArray({rt::Value(h)}));
+            TweenEngine::addTween(rt::Value(h), p);
         }
     }
     if (r->score < 0) r->score = 0;
-    setField("tf_score", rt::numberToString(r->score));
+    setTextIf(tf_score(), rt::numberToString(r->score));
     if (x == 1) {
         if (tick) tick->gotoAndPlay(rt::Value("right"));
         playSound(rt::Value(std::make_shared<Ding>()));
         r->limit -= 1;
     }
-    setField("tf_limit", rt::numberToString(r->limit));
+    setTextIf(tf_limit(), rt::numberToString(r->limit));
     if (r->limit == 0) levelComplete();
     if (lives == 0) endGame();
 }
 
 void SpellingChallengeGame::endGame(rt::Event*) {
     TweenEngine::removeAllTweens();
-    if (auto holder = child<rt::MovieClip>("mcWord"))
-        if (auto tf = holder->child<rt::TextField>("tf_word")) tf->setText("");
+    showWord("");
     if (auto* r = MainTimeline::of(*this)) r->gotoAndStop(rt::Value("over"));
 }
 
 // ---- end of a level ----
 
 void SpellingChallengeGame::levelComplete() {
-    if (auto tick = child<rt::MovieClip>("mcTick")) tick->gotoAndStop(rt::Value(kRestFrame));
+    if (auto tick = mcTick()) tick->gotoAndStop(rt::Value(kRestFrame));
     // The level bar stops where it is, so its end never follows a finished level.
     TweenEngine::removeAllTweens();
     // A heart lost just before was cut short in its slide: it is gone all the same, so it must not stay in
     // view looking like a life.
     for (double k = std::max(lives, 0.0); k < 5; ++k)
-        hideH2(rt::Value(getChildByName("l" + rt::numberToString(k))));
-    if (auto holder = child<rt::MovieClip>("mcWord"))
-        if (auto tf = holder->child<rt::TextField>("tf_word")) tf->setText("");
-    showChild("btnCorrect", false);
-    showChild("btnWrong", false);
+        hideH2(rt::Value(heart(k)));
+    showWord("");
+    showIf(btnCorrect(), false);
+    showIf(btnWrong(), false);
     playSound(rt::Value(std::make_shared<ComboSound>()));
-    if (auto info = child<rt::MovieClip>("mcInfo")) info->gotoAndStop(rt::Value("complete"));
+    if (auto info = mcInfo()) info->gotoAndStop(rt::Value("complete"));
     auto* r = MainTimeline::of(*this);
     if (r)
         if (auto bc = r->clip("bc")) bc->gotoAndStop(rt::Value(kRestFrame));
-    auto bar = child<rt::MovieClip>("scaler");
+    auto bar = scaler();
     if (!bar) return;
     bar->gotoAndStop(rt::Value(kBarBonus));
     pIncrease = std::ceil(bar->scaleX() * 10);
@@ -240,8 +240,8 @@ void SpellingChallengeGame::heartsEffect() {
     lives -= 1;
     if (lives >= 0) {
         playSound(rt::Value(std::make_shared<Found>()));
-        auto heart = getChildByName("l" + rt::numberToString(lives));
-        if (!heart) {
+        auto h = heart(lives);
+        if (!h) {
             hideH(rt::Value());  // the points of a heart do not depend on its art
             return;
         }
@@ -251,12 +251,12 @@ void SpellingChallengeGame::heartsEffect() {
         p.set("time", 0.2);
         p.set("transition", "linear");
         p.set("onComplete", heartCallback([g = me()](const rt::Value& h) { g->hideH(h); }));
-        p.set("onCompleteParams", rt::Value::newArray({rt::Value(heart)}));
-        TweenEngine::addTween(rt::Value(heart), p);
+        p.set("onCompleteParams", rt::Value::newArray({rt::Value(h)}));
+        TweenEngine::addTween(rt::Value(h), p);
         return;
     }
     // The bonus is paid: the player may go on.
-    if (auto info = child<rt::MovieClip>("mcInfo")) {
+    if (auto info = mcInfo()) {
         for (const char* name : {"btnNext", "btnMore", "scaler"})
             if (auto c = info->getChildByName(name)) c->setVisible(true);
     }

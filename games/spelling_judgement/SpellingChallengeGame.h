@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/TextField.h"
 #include "runtime/events/Event.h"
 #include "runtime/timeline/MovieClip.h"
 #include "runtime/value/Value.h"
@@ -26,6 +27,20 @@ public:
     static constexpr int kRestFrame = 1;
 
     SpellingChallengeGame();
+
+    // ---- children placed on frame 1 ----
+    rt::SpritePtr btnCorrect() const { return child<rt::Sprite>("btnCorrect"); }
+    rt::SpritePtr btnWrong() const { return child<rt::Sprite>("btnWrong"); }
+    rt::SpritePtr btnExit() const { return child<rt::Sprite>("btnExit"); }
+    rt::MovieClipPtr mcInfo() const { return child<rt::MovieClip>("mcInfo"); }  // the level panel
+    rt::MovieClipPtr scaler() const { return child<rt::MovieClip>("scaler"); }  // the level bar
+    rt::MovieClipPtr mcWord() const { return child<rt::MovieClip>("mcWord"); }  // the word card, `tf_word`
+    rt::MovieClipPtr mcTick() const { return child<rt::MovieClip>("mcTick"); }  // the answer indicator
+    rt::DisplayObjectPtr heart(double n) const;                                 // l0 to l4
+    rt::TextFieldPtr tf_limit() const { return child<rt::TextField>("tf_limit"); }
+    rt::TextFieldPtr tf_level() const { return child<rt::TextField>("tf_level"); }
+    rt::TextFieldPtr tf_score() const { return child<rt::TextField>("tf_score"); }
+    rt::TextFieldPtr answer() const { return child<rt::TextField>("answer"); }  // the judgement, out of sight
 
     // ---- fields ----
     rt::Value a;            // the word list: arrays of [correct, misspelling, optional second misspelling]
@@ -60,8 +75,7 @@ private:
     static rt::Value heartCallback(std::function<void(const rt::Value&)> fn);
     std::shared_ptr<SpellingChallengeGame> me();
     void showScore();
-    void showChild(const std::string& name, bool shown);
-    void setField(const std::string& name, const std::string& text);
+    void showWord(const std::string& text);
     void playSound(const rt::Value& sound);
 };
 

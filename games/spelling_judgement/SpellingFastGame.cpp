@@ -6,6 +6,9 @@
 
 #include "games/spelling_judgement/MisspellingList.h"
 #include "games/spelling_judgement/SpellingDraw.h"
+#include "games/spelling_judgement/SpellingFastLevelCompletePanel.h"
+#include "games/spelling_judgement/SpellingFastLevelFailedPanel.h"
+#include "games/spelling_judgement/SpellingFastWordReview.h"
 #include "runtime/display/TextField.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Strings.h"
@@ -14,6 +17,7 @@
 #include "shared/sounds/Ding.h"
 #include "shared/sounds/endSound.h"
 #include "shared/sounds/wrong.h"
+#include "shared/stageclips/ClipAccess.h"
 #include "shared/tween/TweenEngine.h"
 #include "shell/MainTimeline.h"
 
@@ -45,12 +49,12 @@ void SpellingFastGame::enter() {
     score = 0;
     level = 1;
     bcc = 2;
-    save59 = rt::SharedObject::getLocal(kStore);
-    if (save59->data()->get("lastscore").isNullish()) {
-        save59->data()->set("lastscore", Value(0));
-        save59->flush();  // a failure is reported by the store; there is nothing saved to lose yet
+    savedGame = rt::SharedObject::getLocal(kStore);
+    if (savedGame->data()->get("lastscore").isNullish()) {
+        savedGame->data()->set("lastscore", Value(0));
+        savedGame->flush();  // a failure is reported by the store; there is nothing saved to lose yet
     }
-    auto dialog = getChildByName("mcSaved");
+    auto dialog = mcSaved();
     if (getLevel() > 1) {
         stop();
         if (dialog) dialog->setVisible(true);
@@ -71,7 +75,7 @@ void SpellingFastGame::repeatLevel() {
 
 void SpellingFastGame::setUpLevel(int mode) {
     stop();
-    if (auto btn = child<rt::MovieClip>("btnOver")) {
+    if (auto btn = btnOver()) {
         btn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SpellingFastGame::exit);
         btn->buttonMode = true;
     }
@@ -85,7 +89,7 @@ void SpellingFastGame::setUpLevel(int mode) {
     currentScore = score;
     gameMode = mode;
 
-    auto hearts = child<rt::MovieClip>("mcLives");
+    auto hearts = mcLives();
     for (i = 0; i < 3; ++i) {
         auto heart = hearts ? hearts->getChildByName("l" + std::to_string(i)) : nullptr;
         if (!heart) continue;
@@ -93,18 +97,18 @@ void SpellingFastGame::setUpLevel(int mode) {
         if (i <= lives - 1) heart->setVisible(true);
     }
 
-    auto tfWord = child<rt::TextField>("tf_word");
-    auto tfCount = child<rt::TextField>("tf_count");
-    auto tfScore = child<rt::TextField>("tf_score");
+    auto tfWord = tf_word();
+    auto tfCount = tf_count();
+    auto tfScore = tf_score();
     if (tfWord) tfWord->setText("GET READY");
     showScore();
-    auto scaler = getChildByName("scaler");
-    if (scaler) scaler->setScaleX(0);
-    if (auto tff = getChildByName("tff")) tff->setVisible(false);
+    auto bar = scaler();
+    if (bar) bar->setScaleX(0);
+    showIf(tff(), false);
     konec = false;
 
     for (int n : {1, 0}) {
-        auto btn = child<rt::MovieClip>("btn" + std::to_string(n));
+        auto btn = answerButton(n);
         if (!btn) continue;
         btn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SpellingFastGame::tapMe);
         btn->setMouseChildren(false);
@@ -120,7 +124,7 @@ void SpellingFastGame::setUpLevel(int mode) {
         // Practice shows the first word at once, with a full bar that does not run and no score or lives.
         if (hearts) hearts->setVisible(false);
         if (tfScore) tfScore->setVisible(false);
-        if (scaler) scaler->setScaleX(1);
+        if (bar) bar->setScaleX(1);
         resetScaler();
         return;
     }
@@ -131,22 +135,22 @@ void SpellingFastGame::setUpLevel(int mode) {
 // ---- store ----
 
 void SpellingFastGame::saveLast(double lvl, double sc) {
-    if (!save59) save59 = rt::SharedObject::getLocal(kStore);
-    save59->data()->set("lastlevel", Value(lvl));
-    save59->data()->set("lastscore", Value(sc));
+    if (!savedGame) savedGame = rt::SharedObject::getLocal(kStore);
+    savedGame->data()->set("lastlevel", Value(lvl));
+    savedGame->data()->set("lastscore", Value(sc));
     rt::trace("saving:", lvl, sc);
     // The store reports a failed write on the trace and standard error; the game plays on, but remembers
     // it so that the level panel does not claim a save that did not happen.
-    saveFlushed = save59->flush() == "flushed";
+    saveFlushed = savedGame->flush() == "flushed";
 }
 
 double SpellingFastGame::getLevel() const {
-    return save59 ? save59->data()->get("lastlevel").toNumber() : std::nan("");
+    return savedGame ? savedGame->data()->get("lastlevel").toNumber() : std::nan("");
 }
 
 double SpellingFastGame::getScore() const {
     // A stored score that is not a number (a store edited by hand) starts the continued game at 0.
-    double s = save59 ? save59->data()->get("lastscore").toNumber() : 0;
+    double s = savedGame ? savedGame->data()->get("lastscore").toNumber() : 0;
     return std::isfinite(s) ? s : 0;
 }
 
@@ -176,13 +180,12 @@ void SpellingFastGame::exit(rt::Event*) {
 // ---- play ----
 
 void SpellingFastGame::resetScaler() {
-    if (auto tff = getChildByName("tff")) tff->setVisible(true);
+    showIf(tff(), true);
     started = 1;
     counter += 1;
     if (counter < wordsPerLevel() + 1) {
         setWord();
-        auto scaler = getChildByName("scaler");
-        if (scaler) scaler->setScaleX(1);
+        if (auto bar = scaler()) bar->setScaleX(1);
         if (!practice()) startBar(1, 0, speed, &SpellingFastGame::decreaseLife);
     } else {
         levelComplete();
@@ -190,7 +193,7 @@ void SpellingFastGame::resetScaler() {
 }
 
 void SpellingFastGame::setWord() {
-    if (auto tf = child<rt::TextField>("tf_count"))
+    if (auto tf = tf_count())
         tf->setText(rt::numberToString(counter) + "/" + std::to_string(wordsPerLevel()));
     auto list = a.asArray();
     if (!list || list->length() == 0) return;
@@ -199,28 +202,28 @@ void SpellingFastGame::setWord() {
     Value entry = list->at(0);
     correct = SpellingDraw::coin() ? 1 : 0;
     saveWord(entry[0]);
-    if (auto tf = child<rt::TextField>("tf_word"))
+    if (auto tf = tf_word())
         tf->setText(rt::str::toUpperCase((correct == 1 ? entry[0] : entry[1]).toString()));
 }
 
 void SpellingFastGame::saveWord(const Value& word) {
     if (auto list = words.asArray()) list->push(word);
-    auto review = getChildByName("mcWords");
-    auto tf = review ? review->get("tf_words").as<rt::TextField>() : nullptr;
+    auto review = mcWords();
+    auto tf = review ? review->tf_words() : nullptr;
     if (tf) tf->setText(tf->text() + rt::str::toUpperCase(word.toString()) + "\n");
 }
 
 void SpellingFastGame::tapMe(rt::Event& e) {
     if (started == 0) return;
     double n = e.target ? e.target->get("num").toNumber() : std::nan("");
-    auto tick = child<rt::MovieClip>("mcTick");
+    auto tick = mcTick();
     bool right = (correct == 1 && n == 1) || (correct == 0 && n == 0);
     if (right) {
         if (tick) tick->gotoAndStop(Value("correct"));
         playSound(Value(std::make_shared<ComboSound>()), 3);
         if (!practice()) {
-            auto scaler = getChildByName("scaler");
-            score += std::floor((scaler ? scaler->scaleX() : 0) * 100);
+            auto bar = scaler();
+            score += std::floor((bar ? bar->scaleX() : 0) * 100);
             showScore();
         }
         TweenEngine::removeAllTweens();
@@ -247,7 +250,7 @@ void SpellingFastGame::tapMe(rt::Event& e) {
 
 void SpellingFastGame::decreaseLife() {
     playSound(Value(std::make_shared<wrong>()), 1);
-    if (auto tick = child<rt::MovieClip>("mcTick")) tick->gotoAndStop(Value("wrong"));
+    if (auto tick = mcTick()) tick->gotoAndStop(Value("wrong"));
     lives -= 1;
     score -= 10;
     if (score < 0) score = 0;
@@ -267,45 +270,61 @@ void SpellingFastGame::levelComplete() {
     score += (lives + 1) * 50;
     saveLast(level + 1, score);
     showScore();
-    auto panel = getChildByName("mcLevel");
+    auto panel = mcLevel();
     if (!panel) return;
-    if (auto tf = panel->get("tf_level").as<rt::TextField>())
-        tf->setText("LEVEL " + rt::numberToString(level) + " COMPLETE");
+    setTextIf(panel->tf_level(), "LEVEL " + rt::numberToString(level) + " COMPLETE");
     panel->setX(0);
-    if (auto notice = panel->get("mcSaved").as<rt::MovieClip>())
+    if (auto notice = panel->mcSaved())
         notice->gotoAndPlay(saveFlushed ? Value(kNoticeSavedFrame) : Value("failed"));
 }
 
 void SpellingFastGame::showEnd() {
     konec = true;
     playSound(Value(std::make_shared<endSound>()), 1);
-    auto panel = getChildByName("mcFail");
-    if (auto tf = panel ? panel->get("tf_level").as<rt::TextField>() : nullptr)
-        tf->setText(practice() ? std::string("PRACTICE OVER") : "LEVEL " + rt::numberToString(level) + " FAILED");
+    auto panel = mcFail();
+    if (panel)
+        setTextIf(panel->tf_level(),
+                  practice() ? std::string("PRACTICE OVER") : "LEVEL " + rt::numberToString(level) + " FAILED");
     TweenEngine::removeAllTweens();
     if (panel) panel->setX(0);
 }
 
 // ---- helpers ----
 
+rt::MovieClipPtr SpellingFastGame::answerButton(int n) const {
+    return child<rt::MovieClip>("btn" + std::to_string(n));
+}
+
+std::shared_ptr<SpellingFastWordReview> SpellingFastGame::mcWords() const {
+    return child<SpellingFastWordReview>("mcWords");
+}
+
+std::shared_ptr<SpellingFastLevelCompletePanel> SpellingFastGame::mcLevel() const {
+    return child<SpellingFastLevelCompletePanel>("mcLevel");
+}
+
+std::shared_ptr<SpellingFastLevelFailedPanel> SpellingFastGame::mcFail() const {
+    return child<SpellingFastLevelFailedPanel>("mcFail");
+}
+
 void SpellingFastGame::playSound(const Value& sound, double volume) {
     if (auto* root = MainTimeline::of(*this)) root->playSound(sound, Value(volume), Value(0));
 }
 
 void SpellingFastGame::showScore() {
-    if (auto tf = child<rt::TextField>("tf_score")) tf->setText(rt::numberToString(score));
+    setTextIf(tf_score(), rt::numberToString(score));
 }
 
 void SpellingFastGame::hideHeart(double index) {
-    auto hearts = getChildByName("mcLives");
+    auto hearts = mcLives();
     if (!hearts || index < 0) return;
-    if (auto heart = hearts->get("l" + rt::numberToString(index)).as<rt::DisplayObject>()) heart->setVisible(false);
+    showIf(hearts->getChildByName("l" + rt::numberToString(index)), false);
 }
 
 void SpellingFastGame::startBar(double from, double to, double seconds, void (SpellingFastGame::*done)()) {
-    auto scaler = getChildByName("scaler");
-    if (!scaler) return;
-    scaler->setScaleX(from);
+    auto bar = scaler();
+    if (!bar) return;
+    bar->setScaleX(from);
     Value p = Value::newObject();
     p.set("scaleX", Value(to));
     p.set("time", Value(seconds));
@@ -316,7 +335,7 @@ void SpellingFastGame::startBar(double from, double to, double seconds, void (Sp
               if (auto g = std::dynamic_pointer_cast<SpellingFastGame>(weak.lock())) ((*g).*done)();
               return Value();
           }));
-    TweenEngine::addTween(Value(scaler), p);
+    TweenEngine::addTween(Value(bar), p);
 }
 
 }  // namespace lark

@@ -9,6 +9,8 @@ namespace lark {
 class SpellingFastLevelCompletePanel : public SpellingFastResultPanel {
 public:
     SpellingFastLevelCompletePanel() : SpellingFastResultPanel("next") {}
+    // The saved-level notice: it plays from the game's kNoticeSavedFrame, or from "failed".
+    rt::MovieClipPtr mcSaved() const { return child<rt::MovieClip>("mcSaved"); }
 };
 
 }  // namespace lark

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "runtime/display/TextField.h"
 #include "runtime/events/Event.h"
 #include "runtime/timeline/MovieClip.h"
 
@@ -18,6 +19,7 @@ public:
     rt::MovieClipPtr btnNext() const { return child<rt::MovieClip>("btnNext"); }
     rt::MovieClipPtr btnReview() const { return child<rt::MovieClip>("btnReview"); }
     rt::MovieClipPtr btnOver() const { return child<rt::MovieClip>("btnOver"); }
+    rt::TextFieldPtr tf_level() const { return child<rt::TextField>("tf_level"); }  // what the game writes
 
     void wireButtons();            // frame 1
     void goNext(rt::Event& e);     // `btnNext`: the game goes to the next label
