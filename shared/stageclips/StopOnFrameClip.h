@@ -1,5 +1,6 @@
 // A document clip whose only script stops it on one frame: a marker resting on frame 1, or an animation that
-// plays once from frame 1 and holds its last scripted frame.
+// plays once from frame 1 and holds its last scripted frame. Such symbols are RestingClip symbols in the
+// document now; this base stays only while classes of the spelling judgement games still derive from it.
 #pragma once
 
 #include <string>

@@ -55,6 +55,8 @@ const std::map<std::string, std::string>& notRun() {
         // Its two outputs (7 MB of word lists in a format with no room for a note) are described by
         // data/WORDLISTS-SOURCES.md; it reads word-list packages a build machine need not have.
         {"data/make_wordlists.py", "needs the scowl and wordnet packages"},
+        // The same for the word-search lists (22 one-line lists; data/wordsearch/SOURCES.md describes them).
+        {"data/wordsearch/make_lists.py", "needs the scowl, hunspell, mythes and voikko packages"},
     };
     return n;
 }
@@ -105,12 +107,12 @@ protected:
     fs::path copy;
 };
 
-TEST_F(GeneratedFiles, EveryScriptOfTheGeneratorFoldersIsRunOrSaysWhyNot) {
+TEST_F(GeneratedFiles, EveryScriptOfTheDocumentAndDataIsRunOrSaysWhyNot) {
     std::set<std::string> known;
     for (const auto& g : generators()) known.insert(g.script);
     for (const auto& [script, why] : notRun()) known.insert(script);
-    for (const char* folder : {"document/tools", "document/tools/clips", "data/tools", "data"}) {
-        for (const auto& e : fs::directory_iterator(source / folder)) {
+    for (const char* folder : {"document", "data"}) {
+        for (const auto& e : fs::recursive_directory_iterator(source / folder)) {
             if (e.path().extension() != ".py") continue;
             EXPECT_TRUE(known.count(fs::relative(e.path(), source).string()))
                 << fs::relative(e.path(), source) << " is a script no one runs: add it to the generators";

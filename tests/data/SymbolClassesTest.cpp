@@ -50,8 +50,6 @@ std::vector<std::string> unmatched(const rt::Document& doc, const std::vector<st
 // Classes registered ahead of the art that places them; each leaves this list when its symbol is authored.
 const std::map<std::string, std::string>& aheadOfTheirArt() {
     static const std::map<std::string, std::string> m{
-        {"words_386", "the word holder of game 5, which is not built yet"},
-        {"words_worder_1417", "the word holder of game 68, which is not built yet"},
         {"Symbol182_127", "a button of the settings panel that its art does not place"},
         {"Symbol184_130", "a button of the settings panel that its art does not place"},
     };

@@ -385,11 +385,14 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
     for (int game : allGames()) {
         SCOPED_TRACE(label(game));
         removePlaced();
+        park();  // a game the document places on the previous frame has left with it
         auto it = watched.find(game);
         // Every frame finds the fields a game could be watched by; only the frames that arm tracking use one.
         auto field = placeField(it != watched.end() ? it->second : "game.tf_score");
         if (it == watched.end() || it->second != "game.tf_score") placeField("game.tf_score");
         enter(game);
+        // Game 44 stands on its frame: the poll watches the game's own score field.
+        if (game == 44) field = root->get("game").get("tf_score").as<rt::TextField>();
         if (it != watched.end()) {
             auto poll = root->challTimer.as<rt::Timer>();
             ASSERT_TRUE(poll);

@@ -2,7 +2,7 @@
 // game writes 0 to the host's score key (leaving the board) and starts the host afresh in the host's own
 // way; the letter-tiles copy doubles as the in-game exit menu on its frame 2.
 #include "shared/widgets/SaveGameDialog.h"
-#include "shared/widgets/saveDialog2_529.h"
+#include "shared/widgets/LetterTilesSaveDialog.h"
 #include "tests/shared/widgets/WidgetFixture.h"
 
 namespace lark::test {
@@ -156,14 +156,14 @@ class ExitMenuDialog : public SavedGameDialog {};
 TEST_F(ExitMenuDialog, StopsOnTheQuestionUntilTheRootOpensTheExitMenu) {
     build(kDialogs[1]);
     player.frames(5);
-    EXPECT_EQ(dialog->currentFrame(), 1);
+    EXPECT_EQ(dialog->currentFrame(), LetterTilesSaveDialog::kQuestion);
 
     dialog->setVisible(false);
     root->call("showZedazudOptions", {Value(nullptr)});
     EXPECT_TRUE(dialog->visible());
-    EXPECT_EQ(dialog->currentFrame(), 2);
+    EXPECT_EQ(dialog->currentFrame(), LetterTilesSaveDialog::kExitMenu);
     player.frames(5);
-    EXPECT_EQ(dialog->currentFrame(), 2);
+    EXPECT_EQ(dialog->currentFrame(), LetterTilesSaveDialog::kExitMenu);
 }
 
 TEST_F(ExitMenuDialog, BackToTheGameActsOnReleaseAndKeepsTheExitMenuFrame) {
@@ -174,12 +174,12 @@ TEST_F(ExitMenuDialog, BackToTheGameActsOnReleaseAndKeepsTheExitMenuFrame) {
     EXPECT_TRUE(dialog->visible());
     up(back);
     EXPECT_FALSE(dialog->visible());
-    EXPECT_EQ(dialog->currentFrame(), 2);
+    EXPECT_EQ(dialog->currentFrame(), LetterTilesSaveDialog::kExitMenu);
     EXPECT_TRUE(log.empty());
 
     // Shown again: the same page, its buttons still wired once each.
     root->call("showZedazudOptions", {Value(nullptr)});
-    std::dynamic_pointer_cast<saveDialog2_529>(dialog)->frame2();  // a second run of the frame script
+    std::dynamic_pointer_cast<LetterTilesSaveDialog>(dialog)->wireExitMenu();  // a second run of the frame script
     press(childOf(dialog, "btnSave"));
     EXPECT_EQ(log, std::vector<std::string>{"saveGame btnSave"});
 }
