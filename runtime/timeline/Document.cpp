@@ -390,7 +390,9 @@ std::shared_ptr<Document>& currentDocument() {
 std::shared_ptr<Document> Document::parse(const std::string& json, const std::string& fileName) {
     Json root = parseStrict(json, fileName);
     Where w{fileName, ""};
-    checkKeys(root, w, {"stage", "symbols", "extend", "sounds"});
+    checkKeys(root, w, {"generated", "stage", "symbols", "extend", "sounds"});
+    // The note of a file written by a generator: read past, but it must be text.
+    if (root.contains("generated")) text(root["generated"], w, "generated");
     auto doc = std::make_shared<Document>();
     if (root.contains("stage")) {
         doc->stage_ = parseStage(root["stage"], fileName);

@@ -3,6 +3,8 @@
 // name on one frame or an unknown property is an error that names the file and the symbol.
 //
 // File format (every file is an object with any of these keys):
+//   "generated": "Written by document/tools/gen_menu.py; edit there"
+//              the first key of a file a generator writes: it names the generator and is otherwise ignored
 //   "stage":   {"width": 400, "height": 700, "frameRate": 40, "color": "#ffffff", "root": "MainTimeline"}
 //   "symbols": {"<name>": {"frames": N, "labels": {"label": frame,...},
 //                          "class": "<registered class name, default: the symbol name>",

@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"malformed JSON", R"({"symbols": {"menu": {"frames": 2,}}})", {"malformed"}},
         BadCase{"not an object", R"([1, 2])", {"object"}},
         BadCase{"unknown top-level key", R"({"symbol": {}})", {"'symbol'"}},
+        BadCase{"generator note that is not text", R"({"generated": 1, "symbols": {}})", {"'generated'"}},
         BadCase{"unknown symbol key", R"({"symbols": {"menu": {"frames": 2, "colour": 1}}})",
                 {"symbol 'menu'", "'colour'"}},
         BadCase{"unknown placement key",
