@@ -42,6 +42,12 @@ int runHeadless(rt::HeadlessPlayer& player, const rt::ProgramOptions& o) {
 
 // The window's loop: input, due timers and frames on the wall clock, a fresh picture after every frame.
 int runWindow(rt::HeadlessPlayer& player, const rt::ProgramOptions& o) {
+    // The stage is drawn by Cairo on the CPU; the window only shows the picture. SDL's software renderer
+    // does that without opening OpenGL, which costs hundreds of milliseconds before the first frame where
+    // no graphics card is at hand (a virtual display compiles Mesa's shaders). SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     rt::Window window;
     const rt::StagePtr& stage = player.stage();
     if (!window.open("Larkspoon", static_cast<int>(stage->stageWidth()), static_cast<int>(stage->stageHeight()),
@@ -51,6 +57,7 @@ int runWindow(rt::HeadlessPlayer& player, const rt::ProgramOptions& o) {
     rt::FrameLoop& loop = player.loop();
     std::uint64_t shown = ~std::uint64_t(0);
     window.present(*stage);
+    rt::trace("first frame shown");
     while (window.pollEvents(player.input())) {
         double now = rt::Clock::current().now();
         loop.tick(now);
