@@ -1,6 +1,7 @@
 #include "runtime/timeline/Document.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,15 +25,24 @@ std::shared_ptr<Document>& currentDocument() {
 
 std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
 
-// The whole file into `out`; false with `error` set when it cannot be read.
-bool readWhole(const std::string& path, std::string& out, std::string& error) {
+// The whole file, mapped read-only with its pages mapped at once (a page fault per page would cost more
+// than the read); a file that cannot be mapped is read. Null with `error` set when it cannot be read.
+std::shared_ptr<const Document::Source> readFile(const std::string& path, std::string& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = std::strerror(errno);
-        return false;
+        return nullptr;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        auto size = static_cast<std::size_t>(st.st_size);
+        void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (map != MAP_FAILED) {
+            ::close(fd);
+            return std::make_shared<const Document::Source>(path, static_cast<const char*>(map), size);
+        }
+    }
+    std::string text;
     char buf[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -40,16 +50,27 @@ bool readWhole(const std::string& path, std::string& out, std::string& error) {
         if (n < 0) {
             error = std::strerror(errno);
             ::close(fd);
-            return false;
+            return nullptr;
         }
         if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
+        text.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return true;
+    return std::make_shared<const Document::Source>(path, std::move(text));
 }
 
 }  // namespace
+
+Document::Source::Source(std::string file, std::string text) : file(std::move(file)), owned_(std::move(text)) {
+    this->text = owned_;
+}
+
+Document::Source::Source(std::string file, const char* mapped, std::size_t size)
+    : file(std::move(file)), text(mapped, size), mapped_(mapped) {}
+
+Document::Source::~Source() {
+    if (mapped_) ::munmap(const_cast<char*>(mapped_), text.size());
+}
 
 void Document::addFile(std::shared_ptr<const Source> source) {
     const Source* s = source.get();
@@ -81,7 +102,7 @@ void Document::addFile(std::shared_ptr<const Source> source) {
 
 std::shared_ptr<Document> Document::parse(const std::string& json, const std::string& fileName) {
     auto doc = std::make_shared<Document>();
-    doc->addFile(std::make_shared<const Source>(Source{fileName, json}));
+    doc->addFile(std::make_shared<const Source>(fileName, json));
     // Everything this text defines is read and checked now.
     for (const auto& [name, entry] : doc->symbols_) doc->read(name);
     for (auto& [name, entry] : doc->sounds_)
@@ -356,11 +377,9 @@ std::shared_ptr<Document> Document::load(const std::string& path, Check check) {
     }
     auto doc = std::make_shared<Document>();
     for (const auto& f : files) {
-        auto source = std::make_shared<Source>();
-        source->file = f.string();
         std::string error;
-        if (!readWhole(source->file, source->text, error))
-            throw DocumentError(source->file + ": cannot read the file (" + error + ")");
+        auto source = readFile(f.string(), error);
+        if (!source) throw DocumentError(f.string() + ": cannot read the file (" + error + ")");
         doc->addFile(std::move(source));
     }
     doc->baseDir = base.empty() ? "." : base;

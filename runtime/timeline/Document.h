@@ -52,6 +52,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/display/Graphics.h"
@@ -84,7 +85,7 @@ struct Placement {
     enum class Kind { Symbol, Shape, Text, Bitmap } kind = Kind::Symbol;
     std::string symbol;
     Graphics shape;
-    TextSpec text;
+    std::shared_ptr<const TextSpec> text;  // set for a text placement (shared: placements are copied)
     std::string bitmap;
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
@@ -170,10 +171,21 @@ public:
     static void setCurrent(std::shared_ptr<Document> d);
     static std::shared_ptr<Document> current();
 
-    // One file's text, kept while the document lives: definitions are read from it on first use.
+    // One file's text, kept while the document lives: definitions are read from it on first use. A file is
+    // mapped, not copied; parse() keeps its string.
     struct Source {
+        Source(std::string file, std::string text);
+        Source(std::string file, const char* mapped, std::size_t size);
+        ~Source();
+        Source(const Source&) = delete;
+        Source& operator=(const Source&) = delete;
+
         std::string file;
-        std::string text;
+        std::string_view text;
+
+    private:
+        std::string owned_;
+        const char* mapped_ = nullptr;
     };
 
 private:

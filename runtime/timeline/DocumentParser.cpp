@@ -25,7 +25,7 @@ struct NestedTooDeeply {};
 std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 // The name a placement object gives itself, looked up only when a message needs it before it was read.
-std::optional<std::string> placementName(const std::string& text, std::size_t start) {
+std::optional<std::string> placementName(std::string_view text, std::size_t start) {
     try {
         JsonReader r(text, start);
         r.enterObject();
@@ -50,7 +50,7 @@ struct Where {
     std::string_view name;       // shown quoted when `named`
     bool named = false;
     int index = 0;               // shown when not named and not 0 ("placement 3", "shape step 2")
-    const std::string* text = nullptr;  // a placement's text, to find its name when failing before reading it
+    const std::string_view* text = nullptr;  // a placement's file, to find its name when failing before reading it
     std::size_t start = 0;
 
     Where sub(const char* k) const { return Where(file, this, k); }
@@ -357,7 +357,7 @@ constexpr std::array<std::string_view, 20> kPlacementKeys{
     "props"};
 
 // A placement; `from` is checked against the symbol's frames by the caller (they may be given after it).
-Placement readPlacement(JsonReader& r, const Where& sw, int index, const std::string& file, const std::string& source) {
+Placement readPlacement(JsonReader& r, const Where& sw, int index, const std::string& file, const std::string_view& source) {
     Where w = sw.sub("placement", index);
     expectObject(r, w);
     w.text = &source;  // a message before the name is read looks the name up
@@ -377,7 +377,10 @@ Placement readPlacement(JsonReader& r, const Where& sw, int index, const std::st
             case 2: p.to = integer(r, w, key, 1, kMaxFrames); break;
             case 3: p.kind = Placement::Kind::Symbol, p.symbol = text(r, w, key), ++kinds; break;
             case 4: p.kind = Placement::Kind::Shape, p.shape = readShape(r, w), ++kinds; break;
-            case 5: p.kind = Placement::Kind::Text, p.text = readText(r, w.sub("text")), ++kinds; break;
+            case 5:
+                p.kind = Placement::Kind::Text, ++kinds;
+                p.text = std::make_shared<const TextSpec>(readText(r, w.sub("text")));
+                break;
             case 6: p.kind = Placement::Kind::Bitmap, p.bitmap = text(r, w, key), ++kinds; break;
             case 7: p.x = number(r, w, key); break;
             case 8: p.y = number(r, w, key); break;
@@ -447,7 +450,7 @@ void checkInstanceNames(const SymbolDef& s) {
 constexpr std::array<std::string_view, 5> kSymbolKeys{"frames", "labels", "class", "rests", "placements"};
 
 SymbolDef readSymbol(JsonReader& r, const Where& w, const std::string& name, const std::string& file,
-                     const std::string& source) {
+                     const std::string_view& source) {
     expectObject(r, w);
     SymbolDef s;
     s.name = name;
