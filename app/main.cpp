@@ -16,6 +16,7 @@
 #include "runtime/player/ScriptRunner.h"
 #include "runtime/sound/Audio.h"
 #include "runtime/store/SharedObject.h"
+#include "runtime/timeline/Document.h"
 #include "runtime/timeline/FrameLoop.h"
 #include "runtime/value/Trace.h"
 #include "runtime/window/Window.h"
@@ -27,6 +28,27 @@ constexpr const char* kProgram = "larkspoon";
 int fail(const std::string& message) {
     std::cerr << kProgram << ": " << message << std::endl;
     return 1;
+}
+
+// --check-document: everything a start reads only on first use is read and checked now.
+int checkDocument(const rt::ProgramOptions& o) {
+    std::shared_ptr<rt::Document> doc;
+    try {
+        doc = rt::Document::load(o.document);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    std::vector<std::string> problems = doc->problems();
+    for (const std::string& p : problems) std::cerr << kProgram << ": " << p << "\n";
+    std::size_t symbols = doc->symbolNames().size(), sounds = doc->soundNames().size();
+    if (!problems.empty()) {
+        std::cerr << kProgram << ": " << problems.size() << (problems.size() == 1 ? " problem" : " problems")
+                  << " in the document " << o.document << std::endl;
+        return 1;
+    }
+    std::cout << "document " << o.document << ": " << doc->files().size() << " files, " << symbols << " symbols, "
+              << sounds << " sounds, no problems" << std::endl;
+    return 0;
 }
 
 // Runs the script and the frames asked for, then writes the screenshot.
@@ -91,6 +113,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     rt::setTraceEnabled(o.trace);
+    if (o.checkDocument) return checkDocument(o);
     if (!o.dataDir.empty()) rt::SharedObject::setDataFolder(o.dataDir);
     rt::NetSettings::instance().configure(o.servicesUrl, rt::SharedObject::dataFolder());
 
