@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "runtime/value/SourceDir.h"
+#include "shared/dictionary/PrefaultedPages.h"
 
 namespace lark {
 
@@ -26,7 +27,12 @@ std::optional<std::string> DataFiles::read(const std::string& name) {
     if (fd < 0) return std::nullopt;
     std::string text;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) text.resize(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        auto size = static_cast<std::size_t>(st.st_size);
+        text.reserve(size);
+        prefaultPages(text.data(), size);
+        text.resize(size);
+    }
     std::size_t have = 0;
     for (;;) {
         if (have == text.size()) text.resize(have + (1 << 16));  // grew, or its size was not known
