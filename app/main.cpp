@@ -6,6 +6,7 @@
 #include <chrono>
 #include <exception>
 #include <iostream>
+#include <thread>
 
 #include "runtime/clock/Clock.h"
 #include "runtime/clock/Timer.h"
@@ -14,6 +15,7 @@
 #include "runtime/player/HeadlessPlayer.h"
 #include "runtime/player/ProgramOptions.h"
 #include "runtime/player/ScriptRunner.h"
+#include "runtime/sdl/SdlLibrary.h"
 #include "runtime/sound/Audio.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/timeline/Document.h"
@@ -116,6 +118,16 @@ int main(int argc, char** argv) {
     if (o.checkDocument) return checkDocument(o);
     if (!o.dataDir.empty()) rt::SharedObject::setDataFolder(o.dataDir);
     rt::NetSettings::instance().configure(o.servicesUrl, rt::SharedObject::dataFolder());
+
+    // The window's libraries are opened on another core while the document boots.
+    std::thread windowLibraries;
+    if (!o.headless) windowLibraries = std::thread([] { rt::SdlLibrary::open(); });
+    struct JoinFirst {
+        std::thread& t;
+        ~JoinFirst() {
+            if (t.joinable()) t.join();
+        }
+    } joinFirst{windowLibraries};
 
     rt::HeadlessPlayer player;
     rt::HeadlessPlayer::Config config;

@@ -1,9 +1,14 @@
 // Start-up as a user meets it, measured on the whole process: the program is spawned and waited for, so the
 // dynamic loader, static set-up, page faults, file reads and the first store writes all count.
-//   BM_ProcessToMenu/1  `larkspoon --headless --data-dir <fresh> --script <frames to the menu>` on document/
-//   BM_ProcessToMenu/5  the same on a document grown to five times document/'s size (GrownDocument.h)
+//   BM_ProcessToMenu/1/0  `larkspoon --headless --data-dir <fresh> --script <frames to the menu>` on document/
+//   BM_ProcessToMenu/5/0  the same on a document grown to five times document/'s size (GrownDocument.h)
+//   BM_ProcessToMenu/N/1  the same with the data folder in memory (/dev/shm): a first start writes its stores
+//                         48 times, each write synced to disk, and on a busy disk that is most of the wall time
 //   BM_ProcessHelp      `larkspoon --help`: the floor every start pays (loading and static set-up)
-//   BM_WindowFirstFrame the window under a virtual display (Xvfb): from the spawn to the first frame shown
+//   BM_WindowFirstFrame/0 the window under a virtual display (Xvfb): from the spawn to the first frame shown
+//   BM_WindowFirstFrame/1 the same with the data folder in memory and a session bus address that answers at
+//                         once, as on a desktop: with no address at all, SDL's bus library forks to launch a
+//                         bus (dbus-launch) when the video starts, which a desktop session never does
 // Wall time is the benchmark's time (median of the repetitions); the counter cpu_ms is the process's own
 // CPU time (user + system). The run is checked: it must end on the menu, or the benchmark fails.
 #include <benchmark/benchmark.h>
@@ -137,9 +142,11 @@ Run spawn(std::vector<std::string> args, const std::vector<std::string>& env = {
     return r;
 }
 
-fs::path freshDataFolder() {
+fs::path freshDataFolder(bool inMemory = false) {
     static int n = 0;
-    fs::path dir = scratch() / ("data" + std::to_string(++n));
+    fs::path base = scratch();
+    if (inMemory && fs::is_directory("/dev/shm")) base = fs::path("/dev/shm") / scratch().filename();
+    fs::path dir = base / ("data" + std::to_string(++n));
     fs::create_directories(dir);
     return dir;
 }
@@ -149,8 +156,8 @@ void BM_ProcessToMenu(benchmark::State& state) {
     const fs::path script = scratch() / "to-menu.txt";
     std::ofstream(script) << "frames " << framesToMenu() << "\nprint currentLabel\n";
     auto once = [&] {
-        return spawn({"--headless", "--data-dir", freshDataFolder().string(), "--document", doc.string(), "--script",
-                      script.string()});
+        return spawn({"--headless", "--data-dir", freshDataFolder(state.range(1) == 1).string(), "--document",
+                      doc.string(), "--script", script.string()});
     };
     once();  // the files in the page cache, as on any start but the first after a reboot
     double cpu = 0;
@@ -169,7 +176,7 @@ void BM_ProcessToMenu(benchmark::State& state) {
         if (e.path().extension() == ".json") bytes += fs::file_size(e.path());
     state.counters["document_kb"] = static_cast<double>(bytes) / 1024;
 }
-BENCHMARK(BM_ProcessToMenu)->Arg(1)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)
+BENCHMARK(BM_ProcessToMenu)->Args({1, 0})->Args({5, 0})->Args({1, 1})->Args({5, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)
     ->Repetitions(11)->ReportAggregatesOnly(true);
 
 void BM_ProcessHelp(benchmark::State& state) {
@@ -222,9 +229,12 @@ void BM_WindowFirstFrame(benchmark::State& state) {
         state.SkipWithError("Xvfb could not be started");
         return;
     }
+    const bool desktop = state.range(0) == 1;
+    std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"};
+    if (desktop) env.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + (scratch() / "no-bus").string());
     auto once = [&] {
-        return spawn({"--frames", "2", "--mute", "--trace", "--data-dir", freshDataFolder().string()},
-                     {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"}, "first frame shown");
+        return spawn({"--frames", "2", "--mute", "--trace", "--data-dir", freshDataFolder(desktop).string()}, env,
+                     "first frame shown");
     };
     once();
     double cpu = 0;
@@ -239,7 +249,7 @@ void BM_WindowFirstFrame(benchmark::State& state) {
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(11)
+BENCHMARK(BM_WindowFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(11)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
@@ -249,6 +259,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ec;
+    fs::remove_all(fs::path("/dev/shm") / scratch().filename(), ec);
     fs::remove_all(scratch(), ec);
     return 0;
 }

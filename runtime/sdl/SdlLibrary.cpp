@@ -39,6 +39,8 @@ F real(const char* name) {
 
 bool SdlLibrary::loaded() { return gLoaded; }
 
+bool SdlLibrary::open() { return handle() != nullptr; }
+
 }  // namespace rt
 
 // Each function: its real self, looked up once, or the answer SDL gives when it fails.

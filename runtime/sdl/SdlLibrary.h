@@ -11,6 +11,9 @@ namespace rt {
 class SdlLibrary {
 public:
     static bool loaded();  // the library has been opened in this process
+    // Opens it now (from any thread: the program opens it on another core while the document boots);
+    // false when it cannot be opened.
+    static bool open();
 };
 
 }  // namespace rt
