@@ -11,6 +11,7 @@
 #include "runtime/clock/Clock.h"
 #include "runtime/clock/Timer.h"
 #include "runtime/input/InputRouter.h"
+#include "runtime/curl/CurlLibrary.h"
 #include "runtime/net/NetSettings.h"
 #include "runtime/player/HeadlessPlayer.h"
 #include "runtime/player/ProgramOptions.h"
@@ -119,15 +120,15 @@ int main(int argc, char** argv) {
     if (!o.dataDir.empty()) rt::SharedObject::setDataFolder(o.dataDir);
     rt::NetSettings::instance().configure(o.servicesUrl, rt::SharedObject::dataFolder());
 
-    // The window's libraries are opened on another core while the document boots.
-    std::thread windowLibraries;
-    if (!o.headless) windowLibraries = std::thread([] { rt::SdlLibrary::open(); });
+    // URL loading's libraries (and the window's) are opened on another core while the document boots.
+    std::thread libraries([headless = o.headless] {
+        rt::CurlLibrary::open();
+        if (!headless) rt::SdlLibrary::open();
+    });
     struct JoinFirst {
         std::thread& t;
-        ~JoinFirst() {
-            if (t.joinable()) t.join();
-        }
-    } joinFirst{windowLibraries};
+        ~JoinFirst() { t.join(); }
+    } joinFirst{libraries};
 
     rt::HeadlessPlayer player;
     rt::HeadlessPlayer::Config config;
