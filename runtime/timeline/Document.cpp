@@ -25,8 +25,12 @@ std::shared_ptr<Document>& currentDocument() {
 
 std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
 
-// The whole file, mapped read-only with its pages mapped at once (a page fault per page would cost more
-// than the read); a file that cannot be mapped is read. Null with `error` set when it cannot be read.
+// Files from this size on are mapped read-only with their pages mapped at once (no copy, and no page fault
+// per page); smaller ones are read, since a mapping's set-up and removal (which interrupts every core the
+// program runs on) cost more than copying them.
+constexpr std::size_t kMapFrom = 256 * 1024;
+
+// The whole file, mapped or read. Null with `error` set when it cannot be read.
 std::shared_ptr<const Document::Source> readFile(const std::string& path, std::string& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -34,7 +38,8 @@ std::shared_ptr<const Document::Source> readFile(const std::string& path, std::s
         return nullptr;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    std::string text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) >= kMapFrom) {
         auto size = static_cast<std::size_t>(st.st_size);
         void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (map != MAP_FAILED) {
@@ -42,7 +47,7 @@ std::shared_ptr<const Document::Source> readFile(const std::string& path, std::s
             return std::make_shared<const Document::Source>(path, static_cast<const char*>(map), size);
         }
     }
-    std::string text;
+    if (st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
     char buf[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
