@@ -25,43 +25,93 @@ std::shared_ptr<Document>& currentDocument() {
 
 std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
 
-// Files from this size on are mapped read-only with their pages mapped at once (no copy, and no page fault
-// per page); smaller ones are read, since a mapping's set-up and removal (which interrupts every core the
-// program runs on) cost more than copying them.
-constexpr std::size_t kMapFrom = 256 * 1024;
+// Memory for the texts of all the files, mapped with its pages at once: page faults one page at a time
+// cost more than reading the files on some virtual machines, and one block is one mapping to remove.
+class TextBlock {
+public:
+    explicit TextBlock(std::size_t size) {
+        if (size == 0) return;
+        void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (m != MAP_FAILED) data_ = static_cast<char*>(m), size_ = size;
+    }
+    ~TextBlock() {
+        if (data_) ::munmap(data_, size_);
+    }
+    TextBlock(const TextBlock&) = delete;
+    TextBlock& operator=(const TextBlock&) = delete;
+    char* data() const { return data_; }
 
-// The whole file, mapped or read. Null with `error` set when it cannot be read.
-std::shared_ptr<const Document::Source> readFile(const std::string& path, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return nullptr;
-    }
-    struct stat st {};
-    std::string text;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) >= kMapFrom) {
-        auto size = static_cast<std::size_t>(st.st_size);
-        void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (map != MAP_FAILED) {
-            ::close(fd);
-            return std::make_shared<const Document::Source>(path, static_cast<const char*>(map), size);
-        }
-    }
-    if (st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// Reads up to `size` bytes into `into`; the count read, or -1 with `error` set.
+long long readInto(int fd, char* into, std::size_t size, std::string& error) {
+    std::size_t have = 0;
+    while (have < size) {
+        ssize_t n = ::read(fd, into + have, size - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error = std::strerror(errno);
-            ::close(fd);
-            return nullptr;
+            return -1;
         }
         if (n == 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
+        have += static_cast<std::size_t>(n);
     }
-    ::close(fd);
-    return std::make_shared<const Document::Source>(path, std::move(text));
+    return static_cast<long long>(have);
+}
+
+// Every file's text, read into one block; a file that changes size while it is read gets a string of its own.
+std::vector<std::shared_ptr<const Document::Source>> readFiles(const std::vector<std::string>& paths) {
+    struct Open {
+        std::string path;
+        int fd = -1;
+        std::size_t size = 0;
+    };
+    std::vector<Open> open;
+    struct CloseAll {
+        std::vector<Open>& files;
+        ~CloseAll() {
+            for (const Open& f : files)
+                if (f.fd >= 0) ::close(f.fd);
+        }
+    } closeAll{open};
+    std::size_t total = 0;
+    for (const std::string& path : paths) {
+        Open f{path, ::open(path.c_str(), O_RDONLY | O_CLOEXEC), 0};
+        if (f.fd < 0) throw DocumentError(path + ": cannot read the file (" + std::strerror(errno) + ")");
+        struct stat st {};
+        if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) f.size = static_cast<std::size_t>(st.st_size);
+        total += f.size;
+        open.push_back(std::move(f));
+    }
+    auto block = std::make_shared<TextBlock>(total);
+    std::vector<std::shared_ptr<const Document::Source>> sources;
+    std::size_t at = 0;
+    for (const Open& f : open) {
+        std::string error;
+        if (block->data() && f.size > 0) {
+            long long n = readInto(f.fd, block->data() + at, f.size, error);
+            char probe;
+            if (n >= 0 && static_cast<std::size_t>(n) == f.size && ::read(f.fd, &probe, 1) == 0) {
+                sources.push_back(std::make_shared<const Document::Source>(
+                    f.path, std::string_view(block->data() + at, f.size), block));
+                at += f.size;
+                continue;
+            }
+            if (n < 0) throw DocumentError(f.path + ": cannot read the file (" + error + ")");
+            ::lseek(f.fd, 0, SEEK_SET);
+        }
+        std::string text;
+        char buf[1 << 16];
+        for (long long n; (n = readInto(f.fd, buf, sizeof buf, error)) != 0;) {
+            if (n < 0) throw DocumentError(f.path + ": cannot read the file (" + error + ")");
+            text.append(buf, static_cast<std::size_t>(n));
+        }
+        sources.push_back(std::make_shared<const Document::Source>(f.path, std::move(text)));
+    }
+    return sources;
 }
 
 }  // namespace
@@ -70,12 +120,8 @@ Document::Source::Source(std::string file, std::string text) : file(std::move(fi
     this->text = owned_;
 }
 
-Document::Source::Source(std::string file, const char* mapped, std::size_t size)
-    : file(std::move(file)), text(mapped, size), mapped_(mapped) {}
-
-Document::Source::~Source() {
-    if (mapped_) ::munmap(const_cast<char*>(mapped_), text.size());
-}
+Document::Source::Source(std::string file, std::string_view text, std::shared_ptr<const void> block)
+    : file(std::move(file)), text(text), block_(std::move(block)) {}
 
 void Document::addFile(std::shared_ptr<const Source> source) {
     const Source* s = source.get();
@@ -381,12 +427,9 @@ std::shared_ptr<Document> Document::load(const std::string& path, Check check) {
         base = fs::path(path).parent_path().string();
     }
     auto doc = std::make_shared<Document>();
-    for (const auto& f : files) {
-        std::string error;
-        auto source = readFile(f.string(), error);
-        if (!source) throw DocumentError(f.string() + ": cannot read the file (" + error + ")");
-        doc->addFile(std::move(source));
-    }
+    std::vector<std::string> paths;
+    for (const auto& f : files) paths.push_back(f.string());
+    for (auto& source : readFiles(paths)) doc->addFile(std::move(source));
     doc->baseDir = base.empty() ? "." : base;
     doc->applyExtensions();
     if (doc->hasStage_ && !doc->symbols_.count(doc->stage_.root))

@@ -171,12 +171,12 @@ public:
     static void setCurrent(std::shared_ptr<Document> d);
     static std::shared_ptr<Document> current();
 
-    // One file's text, kept while the document lives: definitions are read from it on first use. A file is
-    // mapped, not copied; parse() keeps its string.
+    // One file's text, kept while the document lives: definitions are read from it on first use. load()
+    // reads every file into one block of memory mapped at once, which the sources share; parse() keeps its
+    // string.
     struct Source {
         Source(std::string file, std::string text);
-        Source(std::string file, const char* mapped, std::size_t size);
-        ~Source();
+        Source(std::string file, std::string_view text, std::shared_ptr<const void> block);
         Source(const Source&) = delete;
         Source& operator=(const Source&) = delete;
 
@@ -185,7 +185,7 @@ public:
 
     private:
         std::string owned_;
-        const char* mapped_ = nullptr;
+        std::shared_ptr<const void> block_;
     };
 
 private:

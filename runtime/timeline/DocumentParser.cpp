@@ -85,8 +85,9 @@ struct Where {
     }
 };
 
-[[noreturn]] void malformed(const Document::Source& f, const JsonSyntaxError& e) {
-    throw DocumentError(f.file + ": malformed JSON at " + JsonReader::where(f.text, e.at) + ": " + e.what());
+[[noreturn]] void malformed(const Document::Source& f, const JsonSyntaxError& e, const std::string& within = "") {
+    throw DocumentError(f.file + ": " + (within.empty() ? "" : within + ": ") + "malformed JSON at " +
+                        JsonReader::where(f.text, e.at) + ": " + e.what());
 }
 
 template <std::size_t N>
@@ -574,7 +575,7 @@ void locate(JsonReader& r, const Where& w, const char* what, const char* each, c
         if (!names.insert(name).second) w.fail(std::string(each) + " " + inQuotes(name) + " " + twice);
         r.kind();  // past the blanks
         auto begin = static_cast<std::uint32_t>(r.position());
-        r.skipValue();
+        r.skimValue();  // the rest is checked when the definition is read
         into.emplace_back(std::move(name), DocumentParser::Span{begin, static_cast<std::uint32_t>(r.position())});
     }
 }
@@ -622,7 +623,7 @@ SymbolDef DocumentParser::symbol(const Document::Source& f, const std::string& n
         Where top(&f.file);
         return readSymbol(r, top.sub("symbol", name), name, f.file, f.text);
     } catch (const JsonSyntaxError& e) {
-        malformed(f, e);
+        malformed(f, e, "symbol " + inQuotes(name));
     }
 }
 
@@ -656,7 +657,7 @@ ExtensionDef DocumentParser::extension(const Document::Source& f, const std::str
             }
         }
     } catch (const JsonSyntaxError& err) {
-        malformed(f, err);
+        malformed(f, err, "extend of symbol " + inQuotes(symbol));
     }
     return e;
 }
@@ -667,7 +668,7 @@ SoundDef DocumentParser::sound(const Document::Source& f, const std::string& nam
         Where top(&f.file);
         return readSound(r, top.sub("sound", name), name, f.file);
     } catch (const JsonSyntaxError& e) {
-        malformed(f, e);
+        malformed(f, e, "sound " + inQuotes(name));
     }
 }
 

@@ -12,6 +12,13 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Bytes that stand for themselves inside a string: not the quote, not the backslash, no control character,
 // no part of a multi-byte character.
+// The bytes that shape a text's outline: brackets and the quotes around strings.
+constexpr std::array<bool, 256> kOutlineByte = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'"', '{', '}', '[', ']'}) t[c] = true;
+    return t;
+}();
+
 constexpr std::array<bool, 256> kPlainStringByte = [] {
     std::array<bool, 256> t{};
     for (int c = 0x20; c < 0x80; ++c) t[c] = c != '"' && c != '\\';
@@ -390,6 +397,47 @@ void JsonReader::skipValue() {
             ++p;
             if (open.back() == '}') key();
             break;
+        }
+    }
+}
+
+void JsonReader::skimValue() {
+    if (kind() != Kind::Object && kind() != Kind::Array) {
+        skipValue();
+        return;
+    }
+    std::vector<char>& open = skipping_;
+    open.clear();
+    const char* p = p_;
+    const char* const end = end_;
+    for (;;) {
+        while (p < end && !kOutlineByte[static_cast<unsigned char>(*p)]) ++p;
+        if (p >= end) {
+            p_ = p;
+            fail(std::string("the text ends before '") + (open.empty() ? '}' : open.back()) + "'");
+        }
+        switch (*p) {
+            case '"': {
+                const char* opening = p++;
+                for (;;) {
+                    while (p < end && *p != '"' && *p != '\\') ++p;
+                    if (p >= end) fail("a string is not closed", opening);
+                    if (*p == '"') break;
+                    p += 2;  // an escape: the character after the backslash is part of it
+                }
+                ++p;
+                break;
+            }
+            case '{': open.push_back('}'), ++p; break;
+            case '[': open.push_back(']'), ++p; break;
+            default:  // a closing bracket
+                if (open.empty() || open.back() != *p) fail(std::string("'") + *p + "' closes nothing open here", p);
+                open.pop_back();
+                ++p;
+                if (open.empty()) {
+                    p_ = p;
+                    return;
+                }
         }
     }
 }

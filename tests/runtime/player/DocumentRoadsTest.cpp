@@ -1,7 +1,8 @@
-// A broken document on the player's two roads. A file that is not well-formed JSON, or a root that does
-// not pass its checks, stops the start with a message naming the file (and line, or symbol). Any other
-// broken symbol is read only when it is first placed: it is reported then, once, naming its file and
-// symbol, and left out, and the rest plays on. A headless run never opens SDL.
+// A broken document on the player's two roads. A file whose outline is broken (a string not closed,
+// brackets that do not match, top-level JSON that is not well-formed), or a root that does not pass its
+// checks, stops the start with a message naming the file (and line, or symbol). Any other broken symbol,
+// malformed JSON inside its definition included, is read only when it is first placed: it is reported then,
+// once, naming its file and symbol, and left out, and the rest plays on. A headless run never opens SDL.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -62,13 +63,25 @@ protected:
     std::vector<std::string> traces;
 };
 
-TEST_F(DocumentRoads, AFileThatIsNotWellFormedStopsTheStartNamingFileAndLine) {
+TEST_F(DocumentRoads, AFileWhoseOutlineIsBrokenStopsTheStartNamingFileAndLine) {
     write("main.json", R"({"symbols": {"Main": {"frames": 2}}})");
-    write("unused.json", "{\"symbols\": {\"Spare\": {\n  \"frames\": 2,\n}}}");
+    write("unused.json", "{\"symbols\": {\"Spare\": {\n  \"frames\": [2}\n}}");
     std::string msg = boot();
     EXPECT_NE(msg.find((dir / "doc" / "unused.json").string()), std::string::npos) << msg;
-    EXPECT_NE(msg.find("malformed JSON at line 3"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("malformed JSON at line 2"), std::string::npos) << msg;
     EXPECT_FALSE(player.running());
+}
+
+TEST_F(DocumentRoads, JsonBrokenInsideADefinitionIsReportedWhenTheSymbolIsFirstUsed) {
+    write("main.json", R"({"symbols": {"Main": {"frames": 2, "placements": [{"name": "spare", "symbol": "Spare", "from": 2}]}}})");
+    write("spare.json", "{\"symbols\": {\"Spare\": {\n  \"frames\": 2,\n}}}");
+    ASSERT_EQ(boot(), "");
+    player.frames(1);
+    std::vector<std::string> reports = tracesMentioning("'Spare' is left out");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find((dir / "doc" / "spare.json").string() + ": symbol 'Spare': malformed JSON at line 3"),
+              std::string::npos)
+        << reports[0];
 }
 
 TEST_F(DocumentRoads, ABrokenRootStopsTheStartNamingItsFileAndSymbol) {

@@ -87,10 +87,41 @@ TEST(JsonReader, WalksObjectsAndArraysAndSaysWhereTheTextIsWrong) {
     }
 }
 
+// Skimming checks only the outline (closed strings, matching brackets) and stops where skipping stops.
+TEST(JsonReader, SkimmingFollowsTheOutlineOnly) {
+    struct Case {
+        std::string text;
+        bool outlineOk;
+    } cases[] = {
+        {R"({"a": [1, {"b": "}]\"["}], "c": 2} tail)", true},
+        {R"([1, 2,] tail)", true},  // not JSON, but its outline is whole: found when it is read
+        {R"({"a": 1 "b": 2} tail)", true},
+        {R"({"a": [1, 2}})", false},
+        {R"({"a": "open})", false},
+        {R"({"a": [1, 2])", false},
+        {R"("plain" tail)", true},
+    };
+    for (const Case& c : cases) {
+        JsonReader r(c.text);
+        bool ok = true;
+        try {
+            r.skimValue();
+        } catch (const JsonSyntaxError&) {
+            ok = false;
+        }
+        EXPECT_EQ(ok, c.outlineOk) << c.text;
+        if (ok) {
+            EXPECT_EQ(c.text.substr(r.position()), " tail") << c.text;
+        }
+    }
+}
+
 TEST(JsonReader, DeepNestingIsSkippedWithoutExhaustingTheStack) {
     std::string deep(200000, '[');
     deep += std::string(200000, ']');
     EXPECT_TRUE(readerAccepts(deep));
+    JsonReader skim(deep);
+    EXPECT_NO_THROW(skim.skimValue());
     deep.pop_back();
     EXPECT_FALSE(readerAccepts(deep));
 }
