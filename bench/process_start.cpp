@@ -2,8 +2,9 @@
 // dynamic loader, static set-up, page faults, file reads and the first store writes all count.
 //   BM_ProcessToMenu/1/0  `larkspoon --headless --data-dir <fresh> --script <frames to the menu>` on document/
 //   BM_ProcessToMenu/5/0  the same on a document grown to five times document/'s size (GrownDocument.h)
-//   BM_ProcessToMenu/N/1  the same with the data folder in memory (/dev/shm): a first start writes its stores
-//                         48 times, each write synced to disk, and on a busy disk that is most of the wall time
+//   BM_ProcessToMenu/N/1  the same with the data folder in memory (/dev/shm): a first run to the menu writes
+//                         its stores 48 times, each write synced to disk, and on a busy disk that is most of
+//                         the wall time
 //   BM_ProcessHelp      `larkspoon --help`: the floor every start pays (loading and static set-up)
 //   BM_WindowFirstFrame/0 the window under a virtual display (Xvfb): from the spawn to the first frame shown
 //   BM_WindowFirstFrame/1 the same with the data folder in memory and a session bus address that answers at

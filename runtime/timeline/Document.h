@@ -2,10 +2,11 @@
 // Loaded from JSON files (a folder of *.json, merged) and checked: a missing symbol, a duplicate instance
 // name on one frame or an unknown property is an error that names the file and the symbol.
 //
-// Loading is lazy, so that start-up does not grow with the document: load() reads every file, checks that it
-// is well-formed JSON and what it defines (each name once; the stage; every "extend" part's symbol exists),
-// and notes where each definition lies in its file. A symbol's or sound's definition is read, with its
-// "extend" parts, and checked when it is first asked for. A definition that does not pass is reported then,
+// Loading is lazy, so that start-up does not grow with the document: load() reads every file, checks its
+// outline (the top level is well-formed JSON, every definition's strings are closed and its brackets match)
+// and what it defines (each name once; the stage; every "extend" part's symbol exists), and notes where each
+// definition lies in its file. A symbol's or sound's definition is read, with its "extend" parts, and
+// checked (its JSON included) when it is first asked for. A definition that does not pass is reported then,
 // once, on standard error and as a trace line, naming the file and the symbol, and is treated as missing.
 // Check::Full (the program's --check-document, the document tests) reads and checks everything at once.
 //

@@ -25,8 +25,9 @@ public:
         std::vector<std::pair<std::string, Span>> symbols, extensions, sounds;
     };
 
-    // Checks that the whole text is well-formed JSON and that its outline is one: an object of "stage",
-    // "symbols", "extend" and "sounds", names given once. The stage is read now; the rest is only located.
+    // Checks the text's outline: an object of "stage", "symbols", "extend" and "sounds", well-formed at the
+    // top, names given once, each definition's strings closed and brackets matching. The stage is read now;
+    // the definitions are only located (their JSON is checked when they are read).
     static Outline outline(const Document::Source& file);
     static SymbolDef symbol(const Document::Source& file, const std::string& name, Span span);
     static ExtensionDef extension(const Document::Source& file, const std::string& symbol, Span span);
