@@ -29,20 +29,21 @@ std::vector<std::string> unmatched(const rt::Document& doc, const std::vector<st
     std::vector<std::string> problems;
     const std::set<std::string> registered(classes.begin(), classes.end());
     std::set<std::string> named;
-    for (const auto& [name, def] : doc.symbols()) {
+    for (const auto& name : doc.symbolNames()) {
+        const auto& def = doc.requireSymbol(name);
         if (def.className.empty()) continue;
         named.insert(def.className);
         if (!registered.count(def.className))
             problems.push_back("symbol '" + name + "' names class '" + def.className + "', which is not registered");
     }
     for (const auto& c : classes)
-        if (!doc.symbol(c) && !named.count(c))
+        if (!doc.hasSymbol(c) && !named.count(c))
             problems.push_back("class '" + c + "' is registered under a name the document does not define");
 
     const std::set<std::string> sounds(soundClasses.begin(), soundClasses.end());
     for (const auto& s : soundClasses)
         if (!doc.sound(s)) problems.push_back("sound class '" + s + "' has no sound in the document");
-    for (const auto& [name, def] : doc.sounds())
+    for (const auto& name : doc.soundNames())
         if (!sounds.count(name)) problems.push_back("sound '" + name + "' of the document has no sound class");
     return problems;
 }
