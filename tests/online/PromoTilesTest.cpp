@@ -47,7 +47,7 @@ protected:
         icon.contentType = "image/png";
         s.reply("/icon.png", icon);
         bootToMenu();
-        ASSERT_TRUE(server->waitForRequests(2, std::chrono::seconds(5)));
+        ASSERT_TRUE(frameUntil([&] { return requestsTo(kPromoPath) >= 2; }, std::chrono::seconds(5)));  // one per tile
         // Long enough for the replies and an icon download on the loopback service.
         frameUntil([] { return false; }, std::chrono::milliseconds(400));
     }
