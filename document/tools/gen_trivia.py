@@ -70,11 +70,11 @@ QUIZZES = [
 
 # Where the question screen's parts stand (stage coordinates).
 CARD = (14, 118, 372, 182)          # the question card: x, y, width, height
-IDIOM_CARD = (14, 116, 372, 84)
+IDIOM_CARD = (14, 116, 372, 96)
 BUTTON_X, BUTTON_W = 30, 340        # answer buttons of the three-answer quizzes
 ANSWER_TOP = 318                    # where the first answer's top stands once lifted
 IDIOM_X, IDIOM_W = 14, 372
-IDIOM_ANSWER_TOP = 212
+IDIOM_ANSWER_TOP = 224
 MARK_AT = (356, 128)                # the central mark's middle
 NEXT_AT = (70, 628, 260, 52)
 HEART_W = 28
@@ -245,12 +245,13 @@ def quiz_symbols(q):
     pl.append(on_screen(at("tf_score", 262, 78, mouseEnabled=False,
                            text=label("0", 128, 32, size=24, color=TEXT, bold=True, align="right"))))
     if form == "idioms":
-        pl.append(on_screen(at("tf_text", cx + 14, cy + 12, mouseEnabled=False,
-                               text=label("", cw - 28, 62, size=24, color=ACCENT, bold=True, align="center",
+        pl.append(on_screen(at("tf_text", cx + 14, cy + 8, mouseEnabled=False,
+                               text=label("", cw - 28, ch - 16, size=22, color=ACCENT, bold=True, align="center",
                                           wrap=True))))
     else:
-        pl.append(on_screen(at("tf_text", cx + 12, cy + 12, mouseEnabled=False,
-                               text=label("", cw - 24, ch - 24, size=22, color=TEXT, bold=True, align="center",
+        # The card's top strip is left to the central mark, so that its runs never cover the question.
+        pl.append(on_screen(at("tf_text", cx + 12, cy + 40, mouseEnabled=False,
+                               text=label("", cw - 24, ch - 48, size=22, color=TEXT, bold=True, align="center",
                                           wrap=True))))
     bx = IDIOM_X if form == "idioms" else BUTTON_X
     for k in range(3):

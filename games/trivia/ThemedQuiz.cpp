@@ -18,11 +18,11 @@ namespace lark {
 
 namespace {
 
-std::string upper(const std::string& s) { return rt::str::toUpperCase(s); }
+std::string upperCased(const std::string& s) { return rt::str::toUpperCase(s); }
 
 // What the player sees of a text: upper-cased, without the blanks at its ends.
 std::string shownAs(const std::string& s) {
-    std::string u = upper(s);
+    std::string u = upperCased(s);
     const auto first = u.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return u.substr(first, u.find_last_not_of(' ') - first + 1);
@@ -201,14 +201,14 @@ rt::Value ThemedQuiz::row() const {
     return rows->at(static_cast<std::size_t>(current) % rows->length());
 }
 
-std::string ThemedQuiz::rightAnswer() const { return upper(row()[1].toString()); }
+std::string ThemedQuiz::rightAnswer() const { return upperCased(row()[1].toString()); }
 
 std::vector<std::string> ThemedQuiz::wrongAnswers() const {
     rt::Value r = row();
     std::vector<std::string> out;
     if (settings_.form != Form::Idioms) {
         auto cells = r.asArray();
-        for (std::size_t k = 2; cells && k < cells->length(); ++k) out.push_back(upper(cells->at(k).toString()));
+        for (std::size_t k = 2; cells && k < cells->length(); ++k) out.push_back(upperCased(cells->at(k).toString()));
         return out;
     }
     // The idioms bank holds no wrong meanings: they are the meanings of the next two rows. A meaning that reads
@@ -217,8 +217,8 @@ std::vector<std::string> ThemedQuiz::wrongAnswers() const {
     auto rows = a_words.asArray();
     if (!rows || rows->length() == 0) return out;
     const std::size_t n = rows->length();
-    auto meaningAt = [&](std::size_t k) { return upper(rows->at((static_cast<std::size_t>(current) + k) % n)[1].toString()); };
-    const std::string right = upper(r[1].toString());
+    auto meaningAt = [&](std::size_t k) { return upperCased(rows->at((static_cast<std::size_t>(current) + k) % n)[1].toString()); };
+    const std::string right = upperCased(r[1].toString());
     std::string first = meaningAt(1), second = meaningAt(2);
     std::size_t next = 3;
     auto replacement = [&](const std::string& other) {
@@ -247,7 +247,7 @@ void ThemedQuiz::initOptions() {
 
     const rt::Value r = row();
     if (auto question = tf_text()) {
-        question->setText(upper(r[0].toString()));
+        question->setText(upperCased(r[0].toString()));
         if (settings_.centreQuestion) question->setY(kQuestionCentreY - question->textHeight() / 2);
     }
     if (settings_.form == Form::Idioms) {

@@ -4,14 +4,14 @@ namespace lark {
 
 namespace {
 
-using S = ThemedQuizSettings;
+using Settings = ThemedQuizSettings;
 
-S nextButtonQuiz(int game, const char* title, const char* bank, int questions, double clock) {
-    S s;
+Settings nextButtonQuiz(int game, const char* title, const char* bank, int questions, double clock) {
+    Settings s;
     s.game = game;
     s.title = title;
     s.bankFile = bank;
-    s.form = S::Form::NextButton;
+    s.form = Settings::Form::NextButton;
     s.questions = questions;
     s.clockSeconds = clock;
     s.clockText = true;
@@ -25,69 +25,69 @@ S nextButtonQuiz(int game, const char* title, const char* bank, int questions, d
     return s;
 }
 
-S flowingQuiz(int game, const char* title, const char* bank, int questions, double clock) {
-    S s;
+Settings flowingQuiz(int game, const char* title, const char* bank, int questions, double clock) {
+    Settings s;
     s.game = game;
     s.title = title;
     s.bankFile = bank;
-    s.form = S::Form::Flowing;
+    s.form = Settings::Form::Flowing;
     s.questions = questions;
     s.clockSeconds = clock;
     s.rightPoints = 25;
     s.wrongPoints = -5;
     s.gap = 45;
-    s.lastLife = S::LastLifeLook::AtOnce;
+    s.lastLife = Settings::LastLifeLook::AtOnce;
     return s;
 }
 
-std::vector<S> makeTable() {
-    S thanksgiving = nextButtonQuiz(112, "THANKSGIVING QUIZ", "banks/quiz-thanksgiving.json", 12, 45);
+std::vector<Settings> makeTable() {
+    Settings thanksgiving = nextButtonQuiz(112, "THANKSGIVING QUIZ", "banks/quiz-thanksgiving.json", 12, 45);
     thanksgiving.timeoutPoints = -10;
     thanksgiving.backgroundPadding = 15;
-    thanksgiving.heartLoss = S::HeartLoss::SlideUp;
+    thanksgiving.heartLoss = Settings::HeartLoss::SlideUp;
     thanksgiving.heartFlight = 0.6;
-    thanksgiving.buttonMark = S::ButtonMark::OnButton;
+    thanksgiving.buttonMark = Settings::ButtonMark::OnButton;
 
-    S capitals = nextButtonQuiz(111, "CAPITAL CITIES", "banks/quiz-capitals.json", 15, 30);
+    Settings capitals = nextButtonQuiz(111, "CAPITAL CITIES", "banks/quiz-capitals.json", 15, 30);
     capitals.timeoutPoints = -5;
     capitals.backgroundPadding = 10;
-    capitals.lastLife = S::LastLifeLook::NextScreen;
+    capitals.lastLife = Settings::LastLifeLook::NextScreen;
     capitals.heartFlight = 0.5;
-    capitals.buttonMark = S::ButtonMark::InBackground;
+    capitals.buttonMark = Settings::ButtonMark::InBackground;
 
-    S movies = flowingQuiz(101, "MOVIE QUIZ", "banks/quiz-movies.json", 20, 240);
+    Settings movies = flowingQuiz(101, "MOVIE QUIZ", "banks/quiz-movies.json", 20, 240);
     movies.clockText = true;
     movies.rightPoints = 20;
     movies.wrongPoints = -10;
     movies.gap = 30;
     movies.backgroundPadding = 10;
     movies.centreQuestion = true;
-    movies.relaxMark = S::RelaxMark::ShiftLeft;
+    movies.relaxMark = Settings::RelaxMark::ShiftLeft;
 
-    S christmas = flowingQuiz(96, "X-MAS QUIZ", "banks/quiz-christmas.json", 15, 240);
+    Settings christmas = flowingQuiz(96, "X-MAS QUIZ", "banks/quiz-christmas.json", 15, 240);
     christmas.answerTextSize = 24;
-    christmas.relaxMark = S::RelaxMark::ShiftLeft;
+    christmas.relaxMark = Settings::RelaxMark::ShiftLeft;
 
-    S halloween = flowingQuiz(92, "HALLOWEEN QUIZ", "banks/quiz-halloween.json", 12, 240);
+    Settings halloween = flowingQuiz(92, "HALLOWEEN QUIZ", "banks/quiz-halloween.json", 12, 240);
     halloween.answerTextSize = 24;
-    halloween.relaxMark = S::RelaxMark::ShiftLeft;
+    halloween.relaxMark = Settings::RelaxMark::ShiftLeft;
 
-    S easter = flowingQuiz(76, "EASTER QUIZ", "banks/quiz-easter.json", 12, 300);
+    Settings easter = flowingQuiz(76, "EASTER QUIZ", "banks/quiz-easter.json", 12, 300);
     easter.answerTextSize = 20;
-    easter.chosenScan = S::ChosenScan::LongestQuestion;
+    easter.chosenScan = Settings::ChosenScan::LongestQuestion;
 
-    S valentines = flowingQuiz(64, "VALENTINE'S QUIZ", "banks/quiz-valentines.json", 12, 180);
+    Settings valentines = flowingQuiz(64, "VALENTINE'Settings QUIZ", "banks/quiz-valentines.json", 12, 180);
     valentines.answerTextSize = 20;
-    valentines.relaxMark = S::RelaxMark::Hide;
+    valentines.relaxMark = Settings::RelaxMark::Hide;
     valentines.hideEmptyWrongAnswer = false;
     valentines.showMute = true;
-    valentines.chosenScan = S::ChosenScan::LongestQuestion;
+    valentines.chosenScan = Settings::ChosenScan::LongestQuestion;
 
-    S idioms;
+    Settings idioms;
     idioms.game = 45;
     idioms.title = "IDIOMS";
     idioms.bankFile = "banks/idioms.json";
-    idioms.form = S::Form::Idioms;
+    idioms.form = Settings::Form::Idioms;
     idioms.questions = 7;
     idioms.clockSeconds = 90;
     idioms.timeBonus = true;
@@ -96,12 +96,12 @@ std::vector<S> makeTable() {
     idioms.lift = 80;
     idioms.gap = 55;
     idioms.answerTextSize = 20;
-    idioms.lastLife = S::LastLifeLook::AtOnce;
+    idioms.lastLife = Settings::LastLifeLook::AtOnce;
     idioms.barSeconds = 0.75;
-    idioms.relaxMark = S::RelaxMark::Hide;
+    idioms.relaxMark = Settings::RelaxMark::Hide;
     idioms.showMute = true;
     idioms.setsFinished = false;
-    idioms.chosenScan = S::ChosenScan::LongestMeaning;
+    idioms.chosenScan = Settings::ChosenScan::LongestMeaning;
 
     return {thanksgiving, capitals, movies, christmas, halloween, easter, valentines, idioms};
 }

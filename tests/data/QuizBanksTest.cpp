@@ -17,27 +17,27 @@
 namespace lark::test {
 namespace {
 
-using Row = QuizBank::Row;
+using QuizRow = QuizBank::Row;
 
-const std::vector<Row>& bank(int game) { return QuizBank::rows(ThemedQuizSettings::forGame(game).bankFile); }
+const std::vector<QuizRow>& quizBank(int game) { return QuizBank::rows(ThemedQuizSettings::forGame(game).bankFile); }
 
-int len(const std::string& s) { return rt::str::length(s); }
-std::string upper(const std::string& s) { return rt::str::toUpperCase(s); }
-bool isTrueFalse(const std::string& s) { return upper(s) == "TRUE" || upper(s) == "FALSE"; }
+int lengthOf(const std::string& s) { return rt::str::length(s); }
+std::string upperText(const std::string& s) { return rt::str::toUpperCase(s); }
+bool isTrueFalse(const std::string& s) { return upperText(s) == "TRUE" || upperText(s) == "FALSE"; }
 
-enum class Kind { Three, TrueFalse, TwoAnswer, Other };
-Kind kindOf(const Row& r) {
-    if (r.size() == 4) return Kind::Three;
-    if (r.size() != 3) return Kind::Other;
-    if (isTrueFalse(r[1]) && isTrueFalse(r[2])) return Kind::TrueFalse;
-    return isTrueFalse(r[1]) || isTrueFalse(r[2]) ? Kind::Other : Kind::TwoAnswer;
+enum class RowKind { Three, TrueFalse, TwoAnswer, Other };
+RowKind kindOf(const QuizRow& r) {
+    if (r.size() == 4) return RowKind::Three;
+    if (r.size() != 3) return RowKind::Other;
+    if (isTrueFalse(r[1]) && isTrueFalse(r[2])) return RowKind::TrueFalse;
+    return isTrueFalse(r[1]) || isTrueFalse(r[2]) ? RowKind::Other : RowKind::TwoAnswer;
 }
 
-int count(const std::vector<Row>& rows, Kind k) {
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [k](const Row& r) { return kindOf(r) == k; }));
+int countKind(const std::vector<QuizRow>& rows, RowKind k) {
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [k](const QuizRow& r) { return kindOf(r) == k; }));
 }
 
-bool holds(const std::vector<Row>& rows, const Row& wanted) {
+bool holds(const std::vector<QuizRow>& rows, const QuizRow& wanted) {
     return std::find(rows.begin(), rows.end(), wanted) != rows.end();
 }
 
@@ -45,7 +45,7 @@ bool holds(const std::vector<Row>& rows, const Row& wanted) {
 // punctuation of English text, typographic apostrophes and dashes included.
 bool showable(const std::string& text) {
     static const std::u16string extra = rt::str::toU16("ÁÀÂÄÃÅÇÉÈÊËÍÌÎÏÑÓÒÔÖÕÚÙÛÜŃŠŽ .,;:?!'\"-()&/_’‘“”–—");
-    for (char16_t c : rt::str::toU16(upper(text))) {
+    for (char16_t c : rt::str::toU16(upperText(text))) {
         if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) continue;
         if (extra.find(c) == std::u16string::npos) return false;
     }
@@ -65,41 +65,41 @@ void expectCleanText(const std::string& text, bool trailingBlankAllowed = false)
 
 // Rules of the question banks (all but the idioms): texts, answers that differ within their row, and the
 // question appearing at most `maxRepeats` times.
-void expectQuestionBankRules(const std::vector<Row>& rows) {
-    for (const Row& r : rows) {
+void expectQuestionBankRules(const std::vector<QuizRow>& rows) {
+    for (const QuizRow& r : rows) {
         SCOPED_TRACE(r[0]);
-        EXPECT_NE(kindOf(r), Kind::Other);
+        EXPECT_NE(kindOf(r), RowKind::Other);
         for (const std::string& t : r) expectCleanText(t);
         std::set<std::string> answers;
-        for (std::size_t k = 1; k < r.size(); ++k) answers.insert(upper(r[k]));
+        for (std::size_t k = 1; k < r.size(); ++k) answers.insert(upperText(r[k]));
         EXPECT_EQ(answers.size(), r.size() - 1) << "an answer repeated within the row";
     }
 }
 
-std::map<std::string, int> questionCounts(const std::vector<Row>& rows) {
+std::map<std::string, int> questionCounts(const std::vector<QuizRow>& rows) {
     std::map<std::string, int> seen;
-    for (const Row& r : rows) ++seen[upper(r[0])];
+    for (const QuizRow& r : rows) ++seen[upperText(r[0])];
     return seen;
 }
 
 struct Extremes {
     int shortestQuestion = 1 << 20, longestQuestion = 0, shortestAnswer = 1 << 20, longestAnswer = 0;
 };
-Extremes extremes(const std::vector<Row>& rows) {
+Extremes extremes(const std::vector<QuizRow>& rows) {
     Extremes e;
-    for (const Row& r : rows) {
-        e.shortestQuestion = std::min(e.shortestQuestion, len(r[0]));
-        e.longestQuestion = std::max(e.longestQuestion, len(r[0]));
+    for (const QuizRow& r : rows) {
+        e.shortestQuestion = std::min(e.shortestQuestion, lengthOf(r[0]));
+        e.longestQuestion = std::max(e.longestQuestion, lengthOf(r[0]));
         for (std::size_t k = 1; k < r.size(); ++k) {
-            e.shortestAnswer = std::min(e.shortestAnswer, len(r[k]));
-            e.longestAnswer = std::max(e.longestAnswer, len(r[k]));
+            e.shortestAnswer = std::min(e.shortestAnswer, lengthOf(r[k]));
+            e.longestAnswer = std::max(e.longestAnswer, lengthOf(r[k]));
         }
     }
     return e;
 }
 
-int withUnderscores(const std::vector<Row>& rows) {
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) {
+int withUnderscores(const std::vector<QuizRow>& rows) {
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const QuizRow& r) {
         return r[0].find("__") != std::string::npos;
     }));
 }
@@ -120,19 +120,19 @@ TEST(QuizBanks, RowCountsAndKinds) {
     int total = 0;
     for (const BankFigures& f : table) {
         SCOPED_TRACE(f.game);
-        const auto& rows = bank(f.game);
+        const auto& rows = quizBank(f.game);
         ASSERT_EQ(static_cast<int>(rows.size()), f.rows);
-        EXPECT_EQ(count(rows, Kind::Three), f.three);
-        EXPECT_EQ(count(rows, Kind::TrueFalse), f.trueFalse);
-        EXPECT_EQ(count(rows, Kind::TwoAnswer), f.twoAnswer);
+        EXPECT_EQ(countKind(rows, RowKind::Three), f.three);
+        EXPECT_EQ(countKind(rows, RowKind::TrueFalse), f.trueFalse);
+        EXPECT_EQ(countKind(rows, RowKind::TwoAnswer), f.twoAnswer);
         int rightTrue = 0;
-        for (const Row& r : rows) rightTrue += kindOf(r) == Kind::TrueFalse && upper(r[1]) == "TRUE";
+        for (const QuizRow& r : rows) rightTrue += kindOf(r) == RowKind::TrueFalse && upperText(r[1]) == "TRUE";
         EXPECT_EQ(rightTrue, f.rightTrue);
         EXPECT_EQ(static_cast<int>(questionCounts(rows).size()), f.distinctQuestions);
         expectQuestionBankRules(rows);
         total += f.rows;
     }
-    EXPECT_EQ(total + static_cast<int>(bank(45).size()), 991);
+    EXPECT_EQ(total + static_cast<int>(quizBank(45).size()), 991);
 }
 
 TEST(QuizBanks, TrueOrFalseSpellings) {
@@ -144,18 +144,18 @@ TEST(QuizBanks, TrueOrFalseSpellings) {
     for (const auto& [game, wanted] : spellings) {
         SCOPED_TRACE(game);
         std::set<std::string> seen;
-        for (const Row& r : bank(game))
-            if (kindOf(r) == Kind::TrueFalse) seen.insert({r[1], r[2]});
+        for (const QuizRow& r : quizBank(game))
+            if (kindOf(r) == RowKind::TrueFalse) seen.insert({r[1], r[2]});
         EXPECT_EQ(seen, wanted);
     }
     // Game 101's one question answered by yes or no.
     int yesNo = 0;
-    for (const Row& r : bank(101)) yesNo += r.size() == 3 && r[1] == "Yes" && r[2] == "No";
+    for (const QuizRow& r : quizBank(101)) yesNo += r.size() == 3 && r[1] == "Yes" && r[2] == "No";
     EXPECT_EQ(yesNo, 1);
 }
 
 TEST(QuizBanks, TheThanksgivingBanksComposition) {
-    const auto& rows = bank(112);
+    const auto& rows = quizBank(112);
     const Extremes e = extremes(rows);
     EXPECT_EQ(e.shortestQuestion, 13);
     EXPECT_EQ(e.longestQuestion, 107);
@@ -163,11 +163,11 @@ TEST(QuizBanks, TheThanksgivingBanksComposition) {
     EXPECT_EQ(e.longestAnswer, 45);
     EXPECT_EQ(withUnderscores(rows), 6);
     int question = 0, colon = 0;
-    for (const Row& r : rows) {
+    for (const QuizRow& r : rows) {
         const char last = r[0].back();
         question += last == '?';
         colon += last == ':';
-        if (kindOf(r) == Kind::TrueFalse) {
+        if (kindOf(r) == RowKind::TrueFalse) {
             EXPECT_EQ(last, '.') << r[0];
         }
     }
@@ -184,17 +184,17 @@ TEST(QuizBanks, TheThanksgivingBanksComposition) {
 }
 
 TEST(QuizBanks, TheMovieBanksComposition) {
-    const auto& rows = bank(101);
+    const auto& rows = quizBank(101);
     const Extremes e = extremes(rows);
     EXPECT_EQ(e.longestQuestion, 113);
     EXPECT_EQ(e.longestAnswer, 42);
     EXPECT_EQ(withUnderscores(rows), 3);
-    for (const Row& r : rows)
+    for (const QuizRow& r : rows)
         if (r[0].find("__") != std::string::npos) {
             EXPECT_EQ(r[0].rfind("Complete the line", 0), 0u) << r[0];
         }
     int rightFalse = 0;
-    for (const Row& r : rows) rightFalse += kindOf(r) == Kind::TrueFalse && r[1] == "false";
+    for (const QuizRow& r : rows) rightFalse += kindOf(r) == RowKind::TrueFalse && r[1] == "false";
     EXPECT_EQ(rightFalse, 2);
     EXPECT_TRUE(holds(rows, {"What year was Jurassic Park released?", "1993", "1999", "2001"}));
     EXPECT_TRUE(holds(rows, {"What date is 'Groundhog Day'?", "February 2", "April 2", "January 2"}));
@@ -202,9 +202,9 @@ TEST(QuizBanks, TheMovieBanksComposition) {
 }
 
 TEST(QuizBanks, TheChristmasBankAsksOneQuestionTwiceWithOneRightAnswer) {
-    const auto& rows = bank(96);
+    const auto& rows = quizBank(96);
     std::map<std::string, std::set<std::string>> rights;
-    for (const Row& r : rows) rights[r[0]].insert(upper(r[1]));
+    for (const QuizRow& r : rows) rights[r[0]].insert(upperText(r[1]));
     int twice = 0;
     for (const auto& [question, n] : questionCounts(rows)) {
         EXPECT_LE(n, 2) << question;
@@ -219,23 +219,23 @@ TEST(QuizBanks, TheChristmasBankAsksOneQuestionTwiceWithOneRightAnswer) {
 }
 
 TEST(QuizBanks, TheHalloweenEasterAndValentinesTellingRows) {
-    const auto& halloween = bank(92);
+    const auto& halloween = quizBank(92);
     EXPECT_TRUE(holds(halloween, {"Where is Transylvania?", "Romania", "Scotland", "Hungary"}));
     EXPECT_TRUE(holds(halloween, {"Pumpkins are not only orange, but also white, blue, and green.", "true", "false"}));
-    for (const Row& r : halloween)
+    for (const QuizRow& r : halloween)
         if (r.size() == 3) {
-            EXPECT_EQ((Row{r[0], "true", "false"}), r);
+            EXPECT_EQ((QuizRow{r[0], "true", "false"}), r);
         }
-    const auto& easter = bank(76);
+    const auto& easter = quizBank(76);
     EXPECT_TRUE(holds(easter, {"What flower is associated with Easter?", "lily", "rose", "pansy"}));
     EXPECT_TRUE(holds(easter, {"The rabbit is an ancient symbol of fertility.", "TRUE", "FALSE"}));
     EXPECT_TRUE(holds(easter, {"The word 'Easter' appears in the Old Testament in the Bible.", "FALSE", "TRUE"}));
-    const auto& valentines = bank(64);
+    const auto& valentines = quizBank(64);
     EXPECT_TRUE(holds(valentines, {"What fruit is also known as the 'love apple'?", "tomato", "apple", "cherry"}));
     // The old row on birds is kept in its place as a true statement of what people believed in the Middle Ages.
     EXPECT_TRUE(holds(valentines, {"In the Middle Ages, many people believed that birds chose their mates on 14 February.",
                                    "TRUE", "FALSE"}));
-    for (const Row& r : valentines) EXPECT_EQ(r[0].find("by the Romans"), std::string::npos) << r[0];
+    for (const QuizRow& r : valentines) EXPECT_EQ(r[0].find("by the Romans"), std::string::npos) << r[0];
 }
 
 // ---- capital cities ----
@@ -323,20 +323,20 @@ const std::map<std::string, std::set<std::string>>& formerNames() {
 }
 
 TEST(CapitalCitiesBank, EveryRowAgreesWithTheTableOfCapitals) {
-    const auto& rows = bank(111);
+    const auto& rows = quizBank(111);
     const auto& capitals = worldCapitals();
     std::set<std::string> allCapitals;
     for (const auto& [country, capital] : capitals) allCapitals.insert(capital);
     std::set<std::string> countries;
     int sameName = 0, wrongCapitals = 0, wrongs = 0, longestCountry = 0, longestAnswer = 0;
-    for (const Row& r : rows) {
+    for (const QuizRow& r : rows) {
         SCOPED_TRACE(r[0]);
         ASSERT_EQ(r.size(), 4u);
         for (const std::string& t : r) {
             EXPECT_TRUE(t.front() >= 'A' && t.front() <= 'Z') << "starts with a capital: " << t;
-            longestAnswer = std::max(longestAnswer, &t == &r[0] ? 0 : len(t));
+            longestAnswer = std::max(longestAnswer, &t == &r[0] ? 0 : lengthOf(t));
         }
-        longestCountry = std::max(longestCountry, len(r[0]));
+        longestCountry = std::max(longestCountry, lengthOf(r[0]));
         EXPECT_TRUE(countries.insert(r[0]).second) << "each country once";
         auto it = capitals.find(r[0]);
         ASSERT_NE(it, capitals.end()) << "a country of the table";
@@ -344,7 +344,7 @@ TEST(CapitalCitiesBank, EveryRowAgreesWithTheTableOfCapitals) {
         sameName += r[1] == r[0];
         const auto former = formerNames().find(r[1]);
         for (int k = 2; k <= 3; ++k) {
-            EXPECT_NE(upper(r[k]), upper(r[1]));
+            EXPECT_NE(upperText(r[k]), upperText(r[1]));
             if (former != formerNames().end()) {
                 EXPECT_EQ(former->second.count(r[k]), 0u) << r[k];
             }
@@ -364,7 +364,7 @@ TEST(CapitalCitiesBank, EveryRowAgreesWithTheTableOfCapitals) {
 
 TEST(CapitalCitiesBank, OnlyCountriesWithASettledCapitalUnderTodaysNames) {
     std::set<std::string> countries;
-    for (const Row& r : bank(111)) countries.insert(r[0]);
+    for (const QuizRow& r : quizBank(111)) countries.insert(r[0]);
     for (const char* unsettled :
          {"Benin", "Bolivia", "Burundi", "Côte d'Ivoire", "Ivory Coast", "Egypt", "Equatorial Guinea", "Eswatini",
           "Swaziland", "Indonesia", "Israel", "Kosovo", "Malaysia", "Nauru", "Netherlands", "The Netherlands",
@@ -378,13 +378,13 @@ TEST(CapitalCitiesBank, OnlyCountriesWithASettledCapitalUnderTodaysNames) {
 // ---- idioms ----
 
 TEST(IdiomsBank, PairsOfIdiomAndMeaning) {
-    const auto& rows = bank(45);
+    const auto& rows = quizBank(45);
     ASSERT_EQ(rows.size(), 229u);
     EXPECT_EQ(rows[74], rows[75]) << "row 75 stands again as row 76";
     int shortestIdiom = 1 << 20, longestIdiom = 0, shortestMeaning = 1 << 20, longestMeaning = 0, trailing = 0;
     std::set<std::string> idioms, meanings;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& r = rows[i];
+        const QuizRow& r = rows[i];
         SCOPED_TRACE(r[0]);
         ASSERT_EQ(r.size(), 2u);
         expectCleanText(r[0], true);
@@ -402,13 +402,13 @@ TEST(IdiomsBank, PairsOfIdiomAndMeaning) {
         std::size_t sentences = 0;
         for (std::size_t at = 0; (at = meaning.find(". ", at)) != std::string::npos; ++at) ++sentences;
         EXPECT_LE(sentences, 1u) << "one or two sentences";
-        shortestIdiom = std::min(shortestIdiom, len(r[0]));
-        longestIdiom = std::max(longestIdiom, len(r[0]));
-        shortestMeaning = std::min(shortestMeaning, len(r[1]));
-        longestMeaning = std::max(longestMeaning, len(r[1]));
+        shortestIdiom = std::min(shortestIdiom, lengthOf(r[0]));
+        longestIdiom = std::max(longestIdiom, lengthOf(r[0]));
+        shortestMeaning = std::min(shortestMeaning, lengthOf(r[1]));
+        longestMeaning = std::max(longestMeaning, lengthOf(r[1]));
         if (i == 75) continue;  // the twin of row 75
-        EXPECT_TRUE(idioms.insert(upper(r[0])).second) << "no idiom twice";
-        EXPECT_TRUE(meanings.insert(upper(meaning)).second) << "no two idioms with the same meaning";
+        EXPECT_TRUE(idioms.insert(upperText(r[0])).second) << "no idiom twice";
+        EXPECT_TRUE(meanings.insert(upperText(meaning)).second) << "no two idioms with the same meaning";
     }
     EXPECT_EQ(idioms.size(), 228u);
     EXPECT_EQ(shortestIdiom, 7);
