@@ -21,7 +21,8 @@ void BM_BuildAndShuffle(benchmark::State& state) {
         benchmark::DoNotOptimize(bank.asArray()->length());
     }
 }
-BENCHMARK(BM_BuildAndShuffle)->Arg(45)->Arg(101)->Arg(111)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuildAndShuffle)->Arg(45)->Arg(101)->Arg(111)->Unit(benchmark::kMillisecond)->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -46,7 +46,8 @@ void BM_QuestionScreen(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_QuestionScreen)->Arg(112)->Arg(96)->Arg(45)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_QuestionScreen)->Arg(112)->Arg(96)->Arg(45)->Unit(benchmark::kMillisecond)->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -152,7 +152,12 @@ def quiz_symbols(q):
         if q.get("mark_child", True):
             p = {"name": "tick", **p}
         run.append(p)
-    s[q["mark"]] = {"frames": 36, "class": "QuizResultMark", "labels": {"wrong": 20}, "placements": run}
+    if form == "idioms":
+        # Game 45's mark has the right-answer run only: it plays to its last frame, wraps and rests on frame 1.
+        s[q["mark"]] = {"frames": 19, "class": "RestingClip", "rests": [1],
+                        "placements": [p for p in run if p["to"] < 20]}
+    else:
+        s[q["mark"]] = {"frames": 36, "class": "QuizResultMark", "labels": {"wrong": 20}, "placements": run}
 
     # The answer buttons.
     size = q["size"]

@@ -2,6 +2,7 @@
 
 #include "games/trivia/QuizBank.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/value/Array.h"
@@ -26,6 +27,12 @@ std::string shownAs(const std::string& s) {
     const auto first = u.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return u.substr(first, u.find_last_not_of(' ') - first + 1);
+}
+
+// Element `k` of a bank row as text; "" where the row has none.
+std::string rowCell(const rt::Value& row, int k) {
+    const rt::Value v = row[k];
+    return v.isNullish() ? std::string() : v.toString();
 }
 
 rt::Value linearTween(double seconds) {
@@ -123,7 +130,7 @@ void ThemedQuiz::traceChosen() {
     std::string chosen;
     if (auto rows = a1.asArray()) {
         for (const rt::Value& r : rows->items()) {
-            const std::string text = r[static_cast<int>(column)].toString();
+            const std::string text = rowCell(r, static_cast<int>(column));
             // Only a strictly longer text replaces the kept one: the first of equal lengths stays.
             if (rt::str::length(text) > longest) {
                 longest = rt::str::length(text);
@@ -201,14 +208,15 @@ rt::Value ThemedQuiz::row() const {
     return rows->at(static_cast<std::size_t>(current) % rows->length());
 }
 
-std::string ThemedQuiz::rightAnswer() const { return upperCased(row()[1].toString()); }
+std::string ThemedQuiz::rightAnswer() const { return upperCased(rowCell(row(), 1)); }
 
 std::vector<std::string> ThemedQuiz::wrongAnswers() const {
     rt::Value r = row();
     std::vector<std::string> out;
     if (settings_.form != Form::Idioms) {
         auto cells = r.asArray();
-        for (std::size_t k = 2; cells && k < cells->length(); ++k) out.push_back(upperCased(cells->at(k).toString()));
+        for (std::size_t k = 2; cells && k < cells->length(); ++k)
+            out.push_back(upperCased(rowCell(r, static_cast<int>(k))));
         return out;
     }
     // The idioms bank holds no wrong meanings: they are the meanings of the next two rows. A meaning that reads
@@ -217,8 +225,10 @@ std::vector<std::string> ThemedQuiz::wrongAnswers() const {
     auto rows = a_words.asArray();
     if (!rows || rows->length() == 0) return out;
     const std::size_t n = rows->length();
-    auto meaningAt = [&](std::size_t k) { return upperCased(rows->at((static_cast<std::size_t>(current) + k) % n)[1].toString()); };
-    const std::string right = upperCased(r[1].toString());
+    auto meaningAt = [&](std::size_t k) {
+        return upperCased(rowCell(rows->at((static_cast<std::size_t>(current) + k) % n), 1));
+    };
+    const std::string right = upperCased(rowCell(r, 1));
     std::string first = meaningAt(1), second = meaningAt(2);
     std::size_t next = 3;
     auto replacement = [&](const std::string& other) {
@@ -247,15 +257,16 @@ void ThemedQuiz::initOptions() {
 
     const rt::Value r = row();
     if (auto question = tf_text()) {
-        question->setText(upperCased(r[0].toString()));
+        question->setText(upperCased(rowCell(r, 0)));
         if (settings_.centreQuestion) question->setY(kQuestionCentreY - question->textHeight() / 2);
     }
     if (settings_.form == Form::Idioms) {
         if (auto card = bc1()) card->gotoAndStop(rt::Value(kIdiomCardShown));
         total = 3;
     } else {
+        // Two or three answers; a row the bank got wrong shows what it can and never more than three.
         auto cells = r.asArray();
-        total = cells ? static_cast<int>(cells->length()) - 1 : 0;
+        total = cells ? std::clamp(static_cast<int>(cells->length()) - 1, 0, 3) : 0;
     }
 
     const int right = static_cast<int>(std::ceil(rt::Math::random() * total));

@@ -212,8 +212,10 @@ TEST(QuizBanks, TheChristmasBankAsksOneQuestionTwiceWithOneRightAnswer) {
     }
     EXPECT_EQ(twice, 1);
     for (const auto& [question, answers] : rights) EXPECT_EQ(answers.size(), 1u) << question;
-    EXPECT_TRUE(holds(rows, {"What is the 26th December called in Britain?", "Boxing Day", "Running Day", "Eating Day"}));
-    EXPECT_TRUE(holds(rows, {"True or False: The first Christmas tree appeared in the United States.", "False", "true"}));
+    EXPECT_TRUE(
+        holds(rows, {"What is the 26th December called in Britain?", "Boxing Day", "Running Day", "Eating Day"}));
+    EXPECT_TRUE(
+        holds(rows, {"True or False: The first Christmas tree appeared in the United States.", "False", "true"}));
     EXPECT_TRUE(holds(rows, {"In which direction should you stir mincemeat for good luck; clockwise or anti-clockwise?",
                              "Clockwise", "anti-clockwise"}));
 }
@@ -233,8 +235,9 @@ TEST(QuizBanks, TheHalloweenEasterAndValentinesTellingRows) {
     const auto& valentines = quizBank(64);
     EXPECT_TRUE(holds(valentines, {"What fruit is also known as the 'love apple'?", "tomato", "apple", "cherry"}));
     // The old row on birds is kept in its place as a true statement of what people believed in the Middle Ages.
-    EXPECT_TRUE(holds(valentines, {"In the Middle Ages, many people believed that birds chose their mates on 14 February.",
-                                   "TRUE", "FALSE"}));
+    EXPECT_TRUE(holds(valentines,
+                      {"In the Middle Ages, many people believed that birds chose their mates on 14 February.", "TRUE",
+                       "FALSE"}));
     for (const QuizRow& r : valentines) EXPECT_EQ(r[0].find("by the Romans"), std::string::npos) << r[0];
 }
 

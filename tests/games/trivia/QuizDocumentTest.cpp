@@ -30,7 +30,7 @@ TEST(QuizDocument, TheGeneratorWritesTheQuizFilesAsTheyAre) {
         const std::string name = "game" + std::to_string(game) + ".json";
         const std::string written = fileText(std::filesystem::path(out) / name);
         EXPECT_FALSE(written.empty()) << name;
-        EXPECT_EQ(written, fileText(rt::sourcePath("/document/" + name))) << name << " differs from its generator's output";
+        EXPECT_EQ(written, fileText(rt::sourcePath("/document/" + name))) << name << ": not as the generator writes it";
     }
     std::filesystem::remove_all(out);
 }

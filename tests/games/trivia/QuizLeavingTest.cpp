@@ -121,5 +121,27 @@ TEST_F(QuizLeaving, ARightAnswerInTheClocksLastMomentIsNotTimedOut) {
     }
 }
 
+TEST_F(QuizLeaving, AnEmptyBankOrABrokenRowBreaksNothing) {
+    for (int game : {112, 96, 45}) {
+        SCOPED_TRACE(game);
+        enterQuiz(game);
+        useRows({});
+        rebuildQuestion();
+        EXPECT_EQ(quiz->tf_text()->text(), "");
+        EXPECT_LE(buttons(true).size(), 1u);
+        useRows({{"Only a question"}, {"Too many", "A", "B", "C", "D", "E"}});
+        rebuildQuestion();
+        EXPECT_EQ(quiz->tf_text()->text(), "ONLY A QUESTION");
+        quiz->current = 1;
+        rebuildQuestion();
+        EXPECT_LE(quiz->total, 3);
+        EXPECT_LE(buttons(true).size(), 1u);
+        // The clock still runs the game on.
+        waitSeconds(static_cast<int>(quiz->settings().clockSeconds) + 1);
+        EXPECT_NE(root->currentLabel(), "");
+        TearDown();
+    }
+}
+
 }  // namespace
 }  // namespace lark::test

@@ -40,7 +40,9 @@ protected:
             if (r.size() == cells) return r;
         return {};
     }
-    std::string name(const char* what) const { return "quiz" + std::to_string(quiz->settings().game) + "-" + what + ".png"; }
+    std::string name(const char* what) const {
+        return "quiz" + std::to_string(quiz->settings().game) + "-" + what + ".png";
+    }
 };
 
 TEST_F(QuizScreens, AThreeAnswerAndATwoAnswerScreenOfEachQuiz) {

@@ -35,16 +35,26 @@ TEST(QuizSettings, EveryFigureOfEveryQuiz) {
     using R = S::RelaxMark;
     using M = S::ButtonMark;
     using C = S::ChosenScan;
+    // Each row: game, form, questions, clock, clock text, right, time bonus, wrong, time-out, volume, lift, gap,
+    // padding, text size; then heart loss, last-life look, lives bonus, flight, bar, relax mark, relax end on the
+    // menu, button mark, empty wrong answer hidden, mute shown, `finished` set, question centred, "chosen:" scan.
     const Figures table[] = {
-        // game form        q   clock  text   right bonus  wrong timeout vol lift gap pad size heart       last-life     bonus flight bar  relax          menu   mark              empty  mute   fin    centre scan
-        {112, F::NextButton, 12, 45, true, 20, true, -5, -10, 2, 40, 30, 15, 0, H::SlideUp, L::None, 20, 0.6, 1.5, R::Untouched, true, M::OnButton, true, false, true, false, C::None},
-        {111, F::NextButton, 15, 30, true, 20, true, -5, -5, 2, 40, 30, 10, 0, H::Hide, L::NextScreen, 20, 0.5, 1.5, R::Untouched, true, M::InBackground, true, false, true, false, C::None},
-        {101, F::Flowing, 20, 240, true, 20, false, -10, 0, 2, 40, 30, 10, 0, H::Hide, L::AtOnce, 0, 0, 1, R::ShiftLeft, false, M::None, true, false, true, true, C::None},
-        {96, F::Flowing, 15, 240, false, 25, false, -5, 0, 2, 40, 45, 0, 24, H::Hide, L::AtOnce, 0, 0, 1, R::ShiftLeft, false, M::None, true, false, true, false, C::None},
-        {92, F::Flowing, 12, 240, false, 25, false, -5, 0, 2, 40, 45, 0, 24, H::Hide, L::AtOnce, 0, 0, 1, R::ShiftLeft, false, M::None, true, false, true, false, C::None},
-        {76, F::Flowing, 12, 300, false, 25, false, -5, 0, 2, 40, 45, 0, 20, H::Hide, L::AtOnce, 0, 0, 1, R::Untouched, false, M::None, true, false, true, false, C::LongestQuestion},
-        {64, F::Flowing, 12, 180, false, 25, false, -5, 0, 2, 40, 45, 0, 20, H::Hide, L::AtOnce, 0, 0, 1, R::Hide, false, M::None, false, true, true, false, C::LongestQuestion},
-        {45, F::Idioms, 7, 90, false, 0, true, -10, 0, 3, 80, 55, 0, 20, H::Hide, L::AtOnce, 0, 0, 0.75, R::Hide, false, M::None, true, true, false, false, C::LongestMeaning},
+        {112, F::NextButton, 12, 45, true, 20, true, -5, -10, 2, 40, 30, 15, 0,  //
+         H::SlideUp, L::None, 20, 0.6, 1.5, R::Untouched, true, M::OnButton, true, false, true, false, C::None},
+        {111, F::NextButton, 15, 30, true, 20, true, -5, -5, 2, 40, 30, 10, 0,  //
+         H::Hide, L::NextScreen, 20, 0.5, 1.5, R::Untouched, true, M::InBackground, true, false, true, false, C::None},
+        {101, F::Flowing, 20, 240, true, 20, false, -10, 0, 2, 40, 30, 10, 0,  //
+         H::Hide, L::AtOnce, 0, 0, 1, R::ShiftLeft, false, M::None, true, false, true, true, C::None},
+        {96, F::Flowing, 15, 240, false, 25, false, -5, 0, 2, 40, 45, 0, 24,  //
+         H::Hide, L::AtOnce, 0, 0, 1, R::ShiftLeft, false, M::None, true, false, true, false, C::None},
+        {92, F::Flowing, 12, 240, false, 25, false, -5, 0, 2, 40, 45, 0, 24,  //
+         H::Hide, L::AtOnce, 0, 0, 1, R::ShiftLeft, false, M::None, true, false, true, false, C::None},
+        {76, F::Flowing, 12, 300, false, 25, false, -5, 0, 2, 40, 45, 0, 20,  //
+         H::Hide, L::AtOnce, 0, 0, 1, R::Untouched, false, M::None, true, false, true, false, C::LongestQuestion},
+        {64, F::Flowing, 12, 180, false, 25, false, -5, 0, 2, 40, 45, 0, 20,  //
+         H::Hide, L::AtOnce, 0, 0, 1, R::Hide, false, M::None, false, true, true, false, C::LongestQuestion},
+        {45, F::Idioms, 7, 90, false, 0, true, -10, 0, 3, 80, 55, 0, 20,  //
+         H::Hide, L::AtOnce, 0, 0, 0.75, R::Hide, false, M::None, true, true, false, false, C::LongestMeaning},
     };
     ASSERT_EQ(S::all().size(), std::size(table));
     for (const Figures& f : table) {
