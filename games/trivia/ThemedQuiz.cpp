@@ -169,6 +169,9 @@ void ThemedQuiz::openQuestion() {
     if (relaxed) {
         showIf(tf_score(), false);
         showIf(tf_limit(), false);
+        // The captions of the hidden clock and score go with them.
+        showIf(getChildByName("tf_timeCaption"), false);
+        showIf(getChildByName("tf_scoreCaption"), false);
         for (int i = 0; i < settings_.lives; ++i) showIf(heart(i), false);
         if (auto mark = tick()) {
             if (settings_.relaxMark == ThemedQuizSettings::RelaxMark::ShiftLeft) mark->setX(mark->x() - 100);

@@ -145,6 +145,8 @@ TEST_P(FlowingQuiz, RelaxModeAddsTheUntouchedClock) {
     enterQuiz(g().game, true);
     EXPECT_FALSE(quiz->tf_score()->visible());
     EXPECT_FALSE(quiz->tf_limit()->visible());
+    EXPECT_FALSE(quiz->getChildByName("tf_timeCaption")->visible());
+    EXPECT_FALSE(quiz->getChildByName("tf_scoreCaption")->visible());
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(quiz->heart(i)->visible());
     const double laidX = laidOut("tick").x;
     for (int q = 0; q < g().questions; ++q) {
