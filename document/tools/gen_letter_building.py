@@ -133,5 +133,137 @@ def game43():
     d.write("game43.json")
 
 
+# ================================================================================================
+# The word builders: games 68 (WORDER) and 5 (WORD MASTER)
+# ================================================================================================
+
+def builder_tile(d, name, size, marks):
+    """A letter tile: the letter, the remove mark `mcX` (frame 2) and, in game 68, the used and first marks."""
+    x_mark = d.resting(name + "X", [place(shape=disc(size - 8, 8, 8, RED), frm=2, to=2),
+                                    place(shape=cross(size - 8, 8, 7, WHITE), frm=2, to=2)], frames=2, rests=[1, 2])
+    pl = [place(shape=box(0, 0, size, size, AMB, r=10, stroke=dark(AMB), sw=2)),
+          place(shape=box(4, 4, size - 8, size * 0.35, WHITE, a=0.35, r=6)),
+          tfield("tf_letter", 0, r2(size / 2 - line_h(size * 0.55) / 2), size, r2(size * 0.55), INK, "A")]
+    if marks:
+        pl.append(place("mcUsed", d.resting(name + "Used", [place(shape=disc(8, size - 8, 5, GRN))]), visible=False))
+        pl.append(place("mcFirst", d.resting(name + "First", [place(shape=box(size / 2 - 10, size - 7, 20, 4, ACC, r=2))]),
+                        visible=False))
+    else:
+        pl.append(tfield("tf_points", size - 18, size - 18, 16, 11, INK, "", visible=False))
+    pl.append(place("mcX", x_mark))
+    return d.sym(name, pl)
+
+
+def slot_mark(d, name, size):
+    return d.sym(name, [place(shape=box(0, 0, size, size, WHITE, r=10, stroke=LINE))])
+
+
+def tick_button(d, name, size=88):
+    return d.sym(name, [place(shape=disc(size / 2, size / 2, size / 2, GRN)),
+                        place(shape=tick(size / 2, size / 2, size * 0.5, WHITE))])
+
+
+def stat_card(x, y, w, title, field, text, frm=None, to=None):
+    return [place(shape=box(x, y, w, 64, PANEL, r=12, stroke=LINE), frm=frm, to=to),
+            label(x, y + 4, w, 14, MUTED, title, frm=frm, to=to),
+            tfield(field, x, y + 24, w, 26, ACC, text, frm=frm, to=to)]
+
+
+def game68():
+    d = Doc("g68")
+    tile = builder_tile(d, "g68_Tile", 46, True)
+    slot = slot_mark(d, "g68_Slot", 46)
+    d.resting("aSymbol18_worder_1427", [place(shape=box(0, 0, 400, 64, ACC))])
+    d.resting("logo_worder_1409", [tfield(None, 0, 0, 200, 26, WHITE, "WORDER")])
+    d.resting("Symbol16_worder_1403", [place(shape=box(0, 0, 392, 84, PANEL, r=16, stroke=LINE))])
+    d.resting("Symbol16_worder_1408", [place(shape=box(0, 0, 392, 84, "#f4ecd6", r=16, stroke=LINE))])
+    d.resting("Symbol34_worder_1412", [place(shape=box(0, 0, 120, 64, PANEL, r=12, stroke=LINE))])
+    d.resting("Symbol62_worder_1415", [])
+    d.resting("Symbol10_worder_1420", [tfield("tf_score", 0, 0, 120, 26, ACC, "0")])
+    d.resting("Symbol53_worder_1422", [place(shape=disc(0, 0, 6, AMB))])
+    found = [place(shape=box(-120, -20, 240, 40, AMB, r=14), frm=76, to=108),
+             centred_text(None, -120, -20, 240, 40, 20, INK, "ALREADY FOUND", frm=76, to=108)]
+    d.resting("Symbol8_worder_1418", found, frames=109, rests=[1], labels={"found": 76})
+    d.sym("Symbol60_worder_1426", [], frames=47)
+    d.resting("g68_Extra", [place(shape=star(0, 0, 10 + 3 * f, AMB, a=r2(1 - f / 16)), frm=f, to=f) for f in range(2, 16)],
+              frames=16, rests=[1])
+    d.resting("g68_Clear", [place(shape=box(0, 0, 120, 48, ACC, r=12), frm=1, to=1),
+                            centred_text(None, 0, 0, 120, 48, 16, WHITE, "CLEAR: ON", frm=1, to=1),
+                            place(shape=box(0, 0, 120, 48, ACC2, r=12), frm=2, to=2),
+                            centred_text(None, 0, 0, 120, 48, 16, WHITE, "CLEAR: OFF", frm=2, to=2)],
+              frames=2, rests=[1, 2])
+    pl = [place(None, "aSymbol18_worder_1427"),
+          place(None, "logo_worder_1409", x=100, y=16),
+          btn("btnQuit", exit_cross(d), 8, 8)]
+    pl += [place(None, "Symbol34_worder_1412", x=12, y=76), label(12, 80, 120, 14, MUTED, "SCORE"),
+           tfield("tf_score", 12, 100, 120, 26, ACC, "0")]
+    pl += [place(None, "Symbol34_worder_1412", x=140, y=76), label(140, 80, 120, 14, MUTED, "WORDS"),
+           tfield("tf_found", 140, 100, 120, 26, ACC, "0")]
+    pl += [place("mcLimit", "Symbol34_worder_1412", x=268, y=76), label(268, 80, 120, 14, MUTED, "TIME"),
+           tfield("tf_limit", 268, 100, 120, 26, ACC, "02:01")]
+    pl += [place(None, "Symbol16_worder_1403", x=4, y=232)]
+    pl += [place("w%d" % (i + 1), slot, x=12 + i * 48, y=251) for i in range(8)]
+    pl += [tfield("tf_current", 200, 322, 188, 30, GRN, "", align="right"),
+           tfield("tf_current2", 200, 322, 188, 30, GRN, "", align="right", filters=HALO),
+           place("mcStart", "Symbol8_worder_1418", x=200, y=170, mouseEnabled=False, mouseChildren=False)]
+    pl += [place(None, "Symbol16_worder_1408", x=4, y=360)]
+    pl += [place("L%d" % (i + 1), tile, x=12 + i * 48, y=379) for i in range(8)]
+    pl += [btn("btnShuffle", d.button("MIX", 120), 12, 470),
+           btn("btnErase", d.button("ERASE", 120), 140, 470),
+           btn("btnClear", "g68_Clear", 268, 470),
+           btn("mcTick", tick_button(d, "g68_Tick"), 156, 550),
+           place("mcExtra", "g68_Extra", x=200, y=131, mouseEnabled=False, mouseChildren=False),
+           place("words", "words_worder_1417"),
+           place(None, "Symbol60_worder_1426")]
+    d.sym("game_Worder_1401", pl)
+    d.root.append(place("game", "game_Worder_1401", frm=72, to=72))
+    d.write("game68.json")
+
+
+def game5():
+    d = Doc("g5")
+    tile = builder_tile(d, "g5_Tile", 46, False)
+    slot = slot_mark(d, "g5_Slot", 46)
+    d.resting("logo_373", [tfield(None, 0, 0, 220, 26, WHITE, "WORD MASTER")])
+    d.resting("Symbol34_374", [place(shape=box(0, 0, 400, 64, ACC))])
+    d.resting("Symbol16copy_385", [place(shape=box(0, 0, 392, 84, PANEL, r=16, stroke=LINE))])
+    d.resting("Symbol2kopie2copy_392", [place(shape=box(0, 0, 392, 164, "#f4ecd6", r=16, stroke=LINE))])
+    d.resting("g5_Clock", [place(shape=ring(12, 12, 11, ACC, sw=3)), place(shape=line(3, ACC) + [["moveTo", 12, 12], ["lineTo", 12, 5], ["moveTo", 12, 12], ["lineTo", 17, 14]])])
+    d.sym("g5_SubmitBanner", [place(shape=box(-120, -24, 240, 48, GRN, r=14)),
+                              centred_text(None, -120, -24, 240, 48, 20, WHITE, "TAP TO SCORE")])
+    banner = []
+    for n, (a, b) in zip("321", ((2, 24), (25, 48), (49, 74))):
+        banner += [place(shape=disc(0, 0, 60, ACC, a=0.92), frm=a, to=b),
+                   centred_text(None, -60, -60, 120, 120, 56, WHITE, n, frm=a, to=b)]
+    banner += [place(shape=disc(0, 0, 60, GRN, a=0.92), frm=75, to=96),
+               centred_text(None, -60, -60, 120, 120, 40, WHITE, "GO!", frm=75, to=96),
+               place(shape=box(-120, -20, 240, 40, AMB, r=14), frm=98, to=124),
+               centred_text(None, -120, -20, 240, 40, 20, INK, "ALREADY FOUND", frm=98, to=124),
+               btn("cc", "g5_SubmitBanner", 0, 0, frm=125, to=125)]
+    d.sym("Symbol8_387", banner, frames=125, labels={"found": 98, "press": 125})
+    pl = [place(None, "Symbol34_374"), place(None, "logo_373", x=90, y=16), btn("btnExit", exit_cross(d), 8, 8)]
+    pl += [place(shape=box(12, 76, 120, 64, PANEL, r=12, stroke=LINE)), label(12, 80, 120, 14, MUTED, "SCORE"),
+           tfield("tf_score", 12, 100, 120, 26, ACC, "0")]
+    pl += [place(shape=box(140, 76, 120, 64, PANEL, r=12, stroke=LINE)), label(140, 80, 120, 14, MUTED, "WORDS"),
+           tfield("tf_found", 140, 100, 120, 26, ACC, "0")]
+    pl += [place(shape=box(268, 76, 120, 64, PANEL, r=12, stroke=LINE)), place("tt", "g5_Clock", x=280, y=96),
+           label(268, 80, 120, 14, MUTED, "TIME"), tfield("tf_limit", 296, 100, 80, 26, ACC, "90")]
+    pl += [place(None, "Symbol16copy_385", x=4, y=200)]
+    pl += [place("w%d" % (i + 1), slot, x=12 + i * 48, y=219) for i in range(10)]
+    pl += [tfield("tf_current", 200, 288, 188, 30, GRN, "", align="right")]
+    pl += [place(None, "Symbol2kopie2copy_392", x=4, y=322)]
+    pl += [place("L%d" % (i + 1), tile, x=30 + (i % 5) * 72, y=340 + (i // 5) * 66) for i in range(10)]
+    pl += [btn("btnShuffle", d.button("MIX", 120), 12, 516),
+           btn("btnErase", d.button("ERASE", 120), 268, 516),
+           btn("mcTick", tick_button(d, "g5_Tick"), 156, 500),
+           place("mcStart", "Symbol8_387", x=200, y=172),
+           place("words", "words_386")]
+    d.sym("game5_370", pl)
+    d.root.append(place("game5", "game5_370", frm=9, to=9))
+    d.write("game5.json")
+
+
 if __name__ == "__main__":
     game43()
+    game68()
+    game5()
