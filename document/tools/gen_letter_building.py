@@ -263,7 +263,128 @@ def game5():
     d.write("game5.json")
 
 
+# ================================================================================================
+# Games 9 (WORD FLOOD) and 10 (WORD MANIA)
+# ================================================================================================
+
+def dialog_panel(d, name, title, text, buttons, frames, dialog_frame=2, extra=()):
+    """A panel resting empty on frame 1, with a veiled dialog card on `dialog_frame`."""
+    f = dialog_frame
+    pl = [place(shape=box(0, 0, 400, 700, INK, a=0.45), frm=f, to=f),
+          place(shape=box(40, 220, 320, 250, PANEL, r=16, stroke=LINE), frm=f, to=f),
+          tfield(None, 40, 244, 320, 24, INK, title, frm=f, to=f),
+          tfield(None, 60, 282, 280, 17, MUTED, text, bold=False, frm=f, to=f, multiline=True, wordWrap=True, h=46)]
+    for i, (bname, sym) in enumerate(buttons):
+        pl.append(btn(bname, sym, 56 + (i % 2) * 152, 340 + (i // 2) * 60, frm=f, to=f))
+    pl += list(extra)
+    return d.sym(name, pl, frames=frames)
+
+
+def game9():
+    d = Doc("g9")
+    d.sym("Symbol2copy10_458", [place(shape=box(0, 0, 52, 52, "#efe6cf", r=12))])
+    d.resting("Symbol10copy_455", [place(shape=box(0, 0, 400, 64, ACC))])
+    d.resting("Symbol8copy2_461", [place(shape=box(0, 0, 392, 292, "#f4ecd6", r=16, stroke=LINE))])
+    d.resting("Symbol27_464", [place(shape=box(0, 0, 376, 52, "#2b3a4a", r=14))])
+    d.resting("Symbol31copy_473", [tfield(None, 0, 0, 220, 26, WHITE, "WORD FLOOD")])
+    d.resting("g9_Background", [place(shape=box(0, 0, 400, 700, BG), frm=f, to=f) for f in (1, 2)] +
+              [place(shape=box(0, 0, 400, 700, "#eef3f7"), frm=3, to=3)], frames=3, rests=[1, 2, 3])
+    d.resting("g9_Info", [], frames=2, rests=[1, 2])
+    d.resting("Symbol3_460", [place(shape=disc(40, 40, 40, light(GRN, 0.6)), frm=1, to=1),
+                              place(shape=disc(40, 40, 40, GRN), frm=2, to=2),
+                              place(shape=tick(40, 40, 40, WHITE)), place("info", "g9_Info")], frames=2, rests=[1, 2])
+    d.resting("g9_Erase", [place(shape=box(0, 0, 100, 48, LINE, r=12), frm=1, to=1),
+                           place(shape=box(0, 0, 100, 48, ACC, r=12), frm=2, to=2),
+                           centred_text(None, 0, 0, 100, 48, 18, WHITE, "CLEAR")], frames=2, rests=[1, 2])
+    d.resting("g9_Pause", [place(shape=box(0, 0, 48, 48, ACC2, r=12)),
+                           place(shape=box(15, 13, 6, 22, WHITE) + box(27, 13, 6, 22, WHITE), frm=1, to=1),
+                           place(shape=poly([(17, 12), (36, 24), (17, 36)], WHITE), frm=2, to=2)], frames=2, rests=[1, 2])
+    dialog_panel(d, "Symbol33_466", "End the game?", "Your score goes to the result screen.",
+                 [("btnYes", d.button("YES", 136, fill=GRN)), ("btnNo", d.button("NO", 136)),
+                  ("btnMenu", d.button("MENU", 136, fill=ACC2)), ("btnMore", d.button("MORE", 136, fill=ACC2))],
+                 frames=2, extra=[place("bc", "g9_Info", frm=2, to=2)])
+    pl = [place("bc", "g9_Background"), place(None, "Symbol10copy_455"), place(None, "Symbol31copy_473", x=64, y=16),
+          btn("btnExit", exit_cross(d), 8, 8), btn("btnPause", "g9_Pause", 288, 8)]
+    pl += [place(shape=box(12, 74, 180, 60, PANEL, r=12, stroke=LINE)), label(12, 78, 180, 14, MUTED, "SCORE"),
+           tfield("tf_score", 12, 96, 180, 26, ACC, "0"),
+           tfield("tf_points", 200, 88, 188, 28, GRN, ""), tfield("tf_found", 200, 118, 188, 14, MUTED, "", bold=False)]
+    pl += [place(None, "Symbol8copy2_461", x=4, y=140)]
+    pl += [place(None, "Symbol2copy10_458", x=12 + c * 54, y=152 + r * 54) for r in range(5) for c in range(7)]
+    pl += [place(None, "Symbol27_464", x=12, y=444), tfield("tf_word", 24, 452, 260, 28, WHITE, "", align="left"),
+           tfield("tf_current", 284, 452, 96, 28, AMB, "", align="right"),
+           btn("btnErase", "g9_Erase", 24, 532), btn("btnSubmit", "Symbol3_460", 160, 516),
+           place("mcEnd", "Symbol33_466"), place("words", "WordsHolder_459")]
+    d.sym("WordsHolder_459", [], cls="LetterWordsHolder")
+    d.sym("game9_454", pl)
+    d.root.append(place("g9", "game9_454", frm=13, to=13))
+    d.write("game9.json")
+
+
+def game10():
+    d = Doc("g10")
+    faces = [AMB, "#9ccc3a", "#39b6e0", "#f4f4f4"]
+    bc = []
+    for i, c in enumerate(faces, 1):
+        bc.append(place(shape=box(-32, -32, 64, 64, c, r=12, stroke=dark(c)), frm=i, to=i))
+    bc.append(place(shape=box(-32, -32, 64, 64, "#6b7680", r=12, stroke="#4a535b"), frm=5, to=5))
+    d.resting("g10_TileFace", bc, frames=5, rests=[1, 2, 3, 4, 5], labels={"dead": 5})
+    d.sym("Letter_476", [place("bc", "g10_TileFace"), tfield("tf_letter", -32, -22, 64, 30, INK, ""),
+                         tfield("tf_count", 8, 12, 22, 12, INK, "", align="right")])
+    d.resting("Symbol2copy11_477", [place("locker", d.resting("g10_Locker", [])), place(shape=box(0, 0, 400, 64, ACC))])
+    d.resting("Symbol11copy3_478", [tfield(None, 0, 0, 220, 26, WHITE, "WORD MANIA")])
+    d.resting("Symbol8copy3_494", [place(shape=box(0, 0, 392, 376, "#f4ecd6", r=16, stroke=LINE))])
+    d.resting("Symbol75_503", [place(shape=box(0, 0, 376, 62, "#2b3a4a", r=14))])
+    d.resting("Symbol74_505", [place(shape=ring(12, 12, 11, ACC, sw=3)), place(shape=line(3, ACC) + [["moveTo", 12, 12], ["lineTo", 12, 5], ["moveTo", 12, 12], ["lineTo", 17, 14]])])
+    d.resting("g10_Info", [place(shape=box(-36, -12, 72, 22, RED, r=8), frm=2, to=2),
+                           centred_text(None, -36, -12, 72, 22, 12, WHITE, "FOUND", frm=2, to=2)],
+              frames=2, rests=[1, 2])
+    d.sym("Symbol3copy_492", [place(shape=disc(36, 36, 36, light(GRN, 0.6)), frm=1, to=1),
+                              place(shape=disc(36, 36, 36, GRN), frm=2, to=2),
+                              place(shape=tick(36, 36, 36, WHITE)), place("info", "g10_Info", x=36, y=70)], frames=2)
+    d.sym("g10_Refresh", [place(shape=box(0, 0, 72, 48, ACC, r=12)),
+                          tfield(None, 0, 4, 72, 14, WHITE, "NEW"), tfield("tf_count", 0, 22, 72, 18, AMB, "2X")])
+    banner = [place(shape=box(40, 260, 320, 120, ACC, r=18), frm=2, to=70),
+              tfield("tf_level", 40, 278, 320, 32, WHITE, "", frm=2, to=70),
+              tfield("tf_limit", 40, 326, 320, 20, AMB, "", frm=2, to=70)]
+    d.sym("Symbol27copy_496", banner, frames=70)
+    pause = [place(shape=box(0, 0, 400, 700, INK, a=0.6), frm=3, to=3),
+             tfield(None, 0, 300, 400, 36, WHITE, "PAUSED", frm=3, to=3),
+             tfield(None, 0, 350, 400, 18, WHITE, "Tap anywhere to go on.", bold=False, frm=3, to=3)]
+    dialog_panel(d, "Symbol33copy_497", "End the game?", "Your score goes to the result screen.",
+                 [("btnYes", d.button("YES", 136, fill=GRN)), ("btnNo", d.button("NO", 136)),
+                  ("btnMenu", d.button("MENU", 136, fill=ACC2))], frames=3, extra=pause)
+    d.resting("g10_Pause", [place(shape=box(0, 0, 48, 48, ACC2, r=12)),
+                            place(shape=box(15, 13, 6, 22, WHITE) + box(27, 13, 6, 22, WHITE))])
+    ui = dict(frm=1, to=3)
+    pl = [place(None, "Symbol2copy11_477", **ui), place(None, "Symbol11copy3_478", x=64, y=16, **ui),
+          btn("btnExit", exit_cross(d), 8, 8, **ui), btn("btnPause", "g10_Pause", 288, 8, **ui)]
+    pl += [place(shape=box(12, 72, 120, 56, PANEL, r=12, stroke=LINE), **ui), label(12, 74, 120, 13, MUTED, "SCORE", **ui),
+           tfield("tf_score", 12, 92, 120, 24, ACC, "0", **ui),
+           place(shape=box(140, 72, 120, 56, PANEL, r=12, stroke=LINE), **ui),
+           tfield("tf_level", 140, 78, 120, 16, MUTED, "LEVEL: 1", **ui), tfield("tf_count", 140, 100, 120, 16, MUTED, "WORDS: 0", **ui),
+           place(shape=box(268, 72, 120, 56, PANEL, r=12, stroke=LINE), **ui), place("tt", "Symbol74_505", x=278, y=88, **ui),
+           tfield("tf_time", 300, 88, 80, 26, ACC, "120", **ui)]
+    pl += [place(None, "Symbol75_503", x=12, y=136, **ui), tfield("tf_word", 22, 144, 250, 32, WHITE, "", align="left", **ui),
+           tfield("tf_current", 270, 144, 110, 32, AMB, "", align="right", **ui),
+           tfield("tf_combo", 12, 200, 376, 18, RED, "", **ui)]
+    pl += [place(None, "Symbol8copy3_494", x=4, y=222, **ui)]
+    pl += [place(None, "Letter_476", x=60 + c * 70, y=262 + r * 70, scaleX=0.899, scaleY=0.899, frm=2, to=2)
+           for r in range(5) for c in range(5)]
+    pl += [btn("btnBack", d.button("BACK", 84), 8, 616, **ui), btn("btnBack2", d.button("CLEAR", 84), 96, 616, **ui),
+           btn("btnSubmit", "Symbol3copy_492", 184, 604, **ui), btn("btnRefresh", "g10_Refresh", 262, 616, **ui),
+           btn("btnEnd", d.button("END", 56, fill=RED), 338, 616, **ui),
+           place("mcLevel", "Symbol27copy_496", mouseEnabled=False, mouseChildren=False, **ui),
+           place("mcEnd", "Symbol33copy_497", **ui), place("words", "WordsHoldercopy_483", **ui),
+           place(None, "ExitMenuRelay", frm=4, to=4)]
+    d.sym("WordsHoldercopy_483", [], cls="LetterWordsHolder")
+    d.sym("g10_475", pl, frames=4, labels={"level": 2, "next": 3, "exit": 4})
+    d.root.append(place("game", "g10_475", frm=14, to=14))
+    d.write("game10.json")
+
+
 if __name__ == "__main__":
+    game9()
+    game10()
     game43()
     game68()
     game5()
