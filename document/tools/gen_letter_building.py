@@ -382,7 +382,79 @@ def game10():
     d.write("game10.json")
 
 
+# ================================================================================================
+# Game 52: WORD TOWER
+# ================================================================================================
+
+def game52():
+    d = Doc("g52")
+    faces = ["#e0584a", "#3a86c8", "#4caf64", "#f2b134"]
+    d.resting("g52_BoxFace", [place(shape=box(-22, -22, 44, 44, c, r=10, stroke=dark(c)), frm=i, to=i)
+                              for i, c in enumerate(faces, 1)], frames=4, rests=[1, 2, 3, 4])
+    d.sym("g52_Box", [place("bc", "g52_BoxFace"), tfield("tf_letter", -22, -16, 44, 24, WHITE, ""),
+                      tfield("tf_point", 2, 8, 18, 11, WHITE, "", align="right"),
+                      tfield("tf_combo", -20, -21, 26, 11, WHITE, "", align="left")])
+    d.resting("g52_Info", [tfield(None, -150, 26, 300, 16, GRN, "TAP THE WORD TO SCORE IT")])
+    word = [place(shape=box(-194, -26, 388, 52, WHITE), alpha=0), tfield("tf_word", -150, -60, 300, 16, MUTED, "", visible=False),
+            place("info", "g52_Info", visible=False)]
+    word += [place("c%d" % n, "g52_Box", x=(n - 1) * 48 + 24, y=0.35, visible=False) for n in range(1, 10)]
+    d.sym("g52_Word", word)
+    d.resting("_53_Symbol6_1080", [place(shape=box(0, 0, 400, 700, BG))])
+    d.resting("_53_Symbol2_1083", [place(shape=box(0, 0, 400, 52, ACC))])
+    d.resting("_53_Symbol40_1087", [place(shape=box(0, 0, 72, 44, ACC, r=12), frm=1, to=1),
+                                    centred_text(None, 0, 0, 72, 44, 14, WHITE, "POINTS", frm=1, to=1),
+                                    place(shape=box(0, 0, 72, 44, ACC2, r=12), frm=2, to=2),
+                                    centred_text(None, 0, 0, 72, 44, 14, WHITE, "NO PTS", frm=2, to=2)],
+              frames=2, rests=[1, 2])
+    d.resting("btnSaveTower_1121", [place(shape=box(0, 0, 72, 44, GRN, r=12)), centred_text(None, 0, 0, 72, 44, 16, WHITE, "SAVE")])
+    d.resting("_53_Symbol1kopie2_1089", [place(shape=box(0, 0, 400, 700, BG, a=r2(1 - (f - 2) / 18)), frm=f, to=f)
+                                         for f in range(2, 20)], frames=20, rests=[1, 20], labels={"fade": 2})
+    d.resting("_53_Symbol58kopie_1111", [place(shape=box(0, 0, 120, 36, AMB, r=14), frm=2, to=30),
+                                         tfield("tf_score", 0, 4, 120, 24, INK, "")], frames=30, rests=[1])
+    d.resting("_53_Symbol71_1122", [place(shape=box(0, 0, 388, 540, "#f4ecd6", r=16, stroke=LINE))], frames=2, rests=[1, 2])
+    banner = []
+    for (a, b, text, fill) in ((2, 32, "TOWER CLEARED! +500", GRN), (33, 58, "NEW LETTERS", ACC), (59, 82, "WELL DONE", AMB)):
+        banner += [place(shape=box(-150, -30, 300, 60, fill, r=16), frm=a, to=b),
+                   centred_text(None, -150, -30, 300, 60, 22, WHITE, text, frm=a, to=b)]
+    banner.append(place("cc", d.resting("g52_BannerMark", [])))
+    d.sym("_53_Symbol146_1093", banner, frames=82, labels={"complete": 2, "new": 33, "bonus": 59})
+    d.sym("_53_Symbol1_1075", [], cls="LetterWordsHolder")
+    d.sym("g52_Mix", [place(shape=box(0, 0, 72, 44, ACC, r=12)), tfield(None, 0, 2, 72, 16, WHITE, "MIX"),
+                      tfield("tf_skip", 0, 22, 72, 14, AMB, "SKIPS 3")])
+    d.sym("g52_Help", [place(shape=box(-170, -150, 340, 300, PANEL, r=16, stroke=LINE)),
+                       tfield(None, -170, -134, 340, 22, ACC, "HOW TO PLAY"),
+                       tfield(None, -150, -96, 300, 17, INK,
+                              "Tap letters on top of the tower to spell a word, then tap the word to score it. "
+                              "Letters of the first letter's colour multiply the points and get new letters; "
+                              "other words take their tiles away and open the tiles below.",
+                              bold=False, align="left", multiline=True, wordWrap=True, h=190),
+                       tfield(None, -170, 112, 340, 15, MUTED, "Tap to close", bold=False)])
+    d.sym("WORDTOWER_savedialog_1123", [
+        place(shape=box(0, 0, 400, 700, INK, a=0.45)),
+        place(shape=box(40, 230, 320, 210, PANEL, r=16, stroke=LINE)),
+        tfield(None, 40, 252, 320, 24, INK, "Saved tower"),
+        tfield(None, 60, 290, 280, 17, MUTED, "Go on with your saved tower or start a new one?", bold=False,
+               multiline=True, wordWrap=True, h=46),
+        btn("btn1", d.button("CONTINUE", 132, fill=GRN, size=16), 60, 360),
+        btn("btn2", d.button("NEW GAME", 132, size=16), 208, 360)])
+    pl = [place("bc", "_53_Symbol6_1080"), place(None, "_53_Symbol2_1083"), btn("btnExit", exit_cross(d), 4, 2),
+          label(60, 4, 100, 12, WHITE, "SCORE", align="left"), tfield("tf_total", 60, 18, 120, 24, WHITE, "0", align="left"),
+          place("mcCurrent", "_53_Symbol58kopie_1111", x=200, y=8, mouseEnabled=False, mouseChildren=False)]
+    pl += [btn("btnHide", "_53_Symbol40_1087", 12, 56), btn("btnMix", "g52_Mix", 88, 56),
+           btn("btnHelp", d.button("?", 72, fill=ACC2, size=22), 164, 56), btn("btnSave", "btnSaveTower_1121", 240, 56),
+           btn("btnSubmit", d.button("END", 72, fill=RED, size=16), 316, 56)]
+    pl += [place("mcWord", "g52_Word", x=200, y=126), tfield("tf_score", 300, 98, 92, 20, GRN, "", align="right")]
+    pl += [place(None, "_53_Symbol71_1122", x=6, y=158), place("holder", "_53_Symbol1_1075", x=12, y=164)]
+    pl += [place("mcCombo", "_53_Symbol146_1093", x=200, y=420),
+           place("efekt", "_53_Symbol1kopie2_1089", mouseEnabled=False, mouseChildren=False),
+           place("howto", "g52_Help", x=200, y=-808), place("dialogSave", "WORDTOWER_savedialog_1123")]
+    d.sym("_53_game_53_1073", pl)
+    d.root.append(place("game", "_53_game_53_1073", frm=56, to=56))
+    d.write("game52.json")
+
+
 if __name__ == "__main__":
+    game52()
     game9()
     game10()
     game43()
