@@ -453,7 +453,86 @@ def game52():
     d.write("game52.json")
 
 
+# ================================================================================================
+# Games 94 and 95: WORDS & CARDS
+# ================================================================================================
+
+def game94():
+    d = Doc("g94")
+    d.resting("efektwad_1813", [])
+    d.resting("Symbol17wad_1821", [place(shape=box(0, 0, 120, 56, PANEL, r=12, stroke=LINE)),
+                                   tfield("tf_limit", 0, 4, 120, 13, MUTED, "TIME"), tfield("tf", 0, 20, 120, 26, ACC, "02:30")])
+    d.resting("Symbol12_wad_1807", [place(shape=disc(22, 22, 20, c, stroke=dark(c)), frm=i, to=i)
+                                    for i, c in enumerate(["#eea39b", "#93bce1", "#9dd3aa", "#f8d48f"], 1)] +
+              [place("bc", d.resting("g94_BadgeHigh", [], frames=2, rests=[1, 2]))], frames=4, rests=[1, 2, 3, 4])
+    d.resting("Symbol1_wad_1806", [place("bc", "Symbol12_wad_1807")])
+    d.resting("Symbol9wad_1814", [place("card", d.resting("g94_BackLayer", []))])
+    d.resting("Symbol19sss_1832", [place(shape=box(0, 0, 400, 56, ACC))])
+    d.resting("Symbol22wad_1808", [place(shape=box(0, 0, 376, 40, "#2b3a4a", r=12))])
+    d.resting("Symbol23wad_1811", [place(shape=box(0, 0, 392, 472, "#f4ecd6", r=16, stroke=LINE))])
+    d.resting("Symbol26_wad_1840", [tfield(None, 0, 0, 240, 24, WHITE, "WORDS & CARDS")])
+    d.resting("Symbol41wad_1817", [place(shape=box(0, 0, 320, 200, PANEL, r=16, stroke=LINE))])
+    d.sym("g94_Barva", [place("bc", "Symbol1_wad_1806"), tfield("tf", 0, 44, 44, 16, RED, "")])
+    d.sym("g94_Column", [place("b1", "LetterStack")])
+    d.sym("g94_Joker", [place(shape=box(0, 0, 96, 48, AMB, r=12)), tfield(None, 0, 4, 96, 14, INK, "JOKER"),
+                        tfield("tf", 0, 22, 96, 20, INK, "2X")])
+    intro = [place(shape=box(60, 240, 280, 120, ACC, r=18), frm=2, to=52),
+             tfield(None, 60, 262, 280, 28, WHITE, "WORDS & CARDS", frm=2, to=52),
+             tfield(None, 60, 306, 280, 18, AMB, "Clear two columns!", bold=False, frm=2, to=52)]
+    d.sym("Symbol20sss_1797", intro, frames=53)
+    d.sym("g94_PauseDialog", [
+        place(shape=box(0, 0, 400, 700, INK, a=0.45)), place(None, "Symbol41wad_1817", x=40, y=220),
+        tfield(None, 40, 240, 320, 24, INK, "PAUSED"),
+        btn("btnContinue", d.button("CONTINUE", 136, fill=GRN, size=16), 56, 290),
+        btn("btnEnd", d.button("END GAME", 136, fill=RED, size=16), 208, 290),
+        btn("btnExit", d.button("MENU", 136, fill=ACC2, size=16), 132, 350)])
+    d.resting("g94_NextButton", [place(shape=box(0, 0, 136, 48, GRN, r=12))] +
+              [centred_text(None, 0, 0, 136, 48, 16, WHITE, t, frm=i, to=i) for i, t in enumerate(["NEXT LEVEL", "AGAIN", "START"], 1)],
+              frames=3, rests=[1, 2, 3])
+    saved = [place(shape=box(0, 0, 120, 28, GRN, r=10), frm=2, to=40), centred_text(None, 0, 0, 120, 28, 14, WHITE, "GAME SAVED", frm=2, to=40)]
+    d.resting("g94_Saved", saved, frames=40, rests=[1, 40])
+    d.sym("Symbol57_wad_1831", [
+        place(shape=box(0, 0, 400, 700, INK, a=0.45)), place("bc", "Symbol41wad_1817", x=40, y=200),
+        place(shape=box(40, 400, 320, 60, PANEL, r=16, stroke=LINE)),
+        tfield("tf_level", 40, 214, 320, 24, ACC, "LEVEL 1"), tfield("tf2", 40, 246, 320, 15, MUTED, "YOUR SCORE", bold=False),
+        tfield("tf_score", 40, 264, 320, 30, INK, "0"), place("mcSaved", "g94_Saved", x=140, y=300),
+        btn("btnNext", "g94_NextButton", 56, 340), btn("btnSubmit", d.button("SUBMIT", 136, size=16), 208, 340),
+        btn("btnExit", d.button("MENU", 136, fill=ACC2, size=16), 132, 404),
+        place("btnShop", d.resting("g94_Shop", []), visible=False)])
+    d.sym("WordsHolder_wad_1830", [])
+    start = dict(frm=1, to=1)
+    play = dict(frm=2, to=2)
+    pl = [place(None, "Symbol19sss_1832"), place(None, "Symbol26_wad_1840", x=80, y=16)]
+    pl += [btn("btnQuit", exit_cross(d), 4, 4, **start),
+           tfield(None, 40, 180, 320, 22, INK, "Build words from the cards on top of the columns.", bold=False,
+                  multiline=True, wordWrap=True, h=60, **start),
+           btn("btnLoad", d.button("CONTINUE", 160, fill=GRN), 120, 300, **start),
+           btn("btnNew", d.button("NEW GAME", 160), 120, 364, **start),
+           place("ccc", "Symbol20sss_1797", **start)]
+    pl += [btn("btnExit", exit_cross(d), 4, 4, **play),
+           place(shape=box(12, 60, 120, 56, PANEL, r=12, stroke=LINE), **play), label(12, 64, 120, 13, MUTED, "SCORE", **play),
+           tfield("tf_score", 12, 80, 120, 26, ACC, "0", **play),
+           place("mcLimit", "Symbol17wad_1821", x=140, y=60, **play),
+           place("barva", "g94_Barva", x=300, y=62, **play),
+           place(None, "Symbol22wad_1808", x=12, y=122, **play),
+           tfield("tf", 20, 126, 240, 30, WHITE, "", align="left", **play),
+           tfield("tf_current", 240, 126, 140, 30, AMB, "", align="right", **play),
+           place(None, "Symbol23wad_1811", x=4, y=164, **play)]
+    pl += [place("h%d" % i, "g94_Column", x=10 + (i - 1) * 48, y=168, **play) for i in range(1, 9)]
+    pl += [btn("btnErase", d.button("CLEAR", 96), 12, 644, **play),
+           btn("mcSubmit", tick_button(d, "g94_Tick", 56), 172, 638, **play),
+           btn("btnNew", "g94_Joker", 292, 644, **play),
+           place("mcDone", "Symbol57_wad_1831", **play),
+           place("mcDialog", "g94_PauseDialog", frm=1, to=2),
+           place("words", "WordsHolder_wad_1830")]
+    d.sym("Symbol11_wad_1796", pl, frames=3, labels={"game": 2, "next": 3})
+    d.root.append(place("game", "Symbol11_wad_1796", frm=98, to=98))
+    d.root.append(place("game", "Symbol11_wad_1796", frm=99, to=99))
+    d.write("game94.json")
+
+
 if __name__ == "__main__":
+    game94()
     game52()
     game9()
     game10()
