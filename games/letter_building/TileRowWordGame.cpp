@@ -338,15 +338,7 @@ void TileRowWordGame::submit(rt::Event*) {
         setTextIf(cur->child<rt::TextField>("tf_score"), "+" + LetterGameClips::number(currentScore));
         cur->gotoAndPlay(rt::Value(2));
     }
-    retez.clear();
-    lastMc = nullptr;
-    disableSubmit();
-    word.clear();
-    if (auto w = mcWord()) setTextIf(w->child<rt::TextField>("tf_word"), "");
-    currentScore = 0;
-    setTextIf(tf_score(), "");
-    combo = 1;
-    removeKostky();
+    clearWord();
     if (removed == static_cast<double>(all.size())) showEnd();
 }
 
@@ -357,6 +349,10 @@ void TileRowWordGame::erase(rt::Event*) {
         showIf(t->tf_letter(), true);
     }
     disable();
+    clearWord();
+}
+
+void TileRowWordGame::clearWord() {
     retez.clear();
     lastMc = nullptr;
     disableSubmit();

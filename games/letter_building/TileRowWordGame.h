@@ -102,6 +102,8 @@ protected:
 
 private:
     void showWordValue();
+    // The word display emptied after a booking or a clear: no tiles, no value, multiplier 1.
+    void clearWord();
     double sumOf(std::size_t tiles) const;
     void onRemovedFromStage(rt::Event& e);
     std::weak_ptr<rt::EventDispatcher> keys_;  // the stage that takes the space key

@@ -67,6 +67,18 @@ void WordBuilderGame::showCurrent() {
     setTextIf(tf_current(), wordScore == 0 ? std::string() : "+" + LetterGameClips::number(wordScore));
 }
 
+void WordBuilderGame::resetBoard() {
+    current = 1;
+    word.clear();
+    score = 0;
+    found = 0;
+    a_words.clear();
+    wordScore = 0;
+    tm = std::make_shared<rt::Timer>(1000);
+    vowels = 0;
+    poradi.clear();
+}
+
 // ---- wiring ----
 
 void WordBuilderGame::wireTiles() {

@@ -88,6 +88,8 @@ protected:
     virtual void showReadiness(bool valid, bool foundBefore) = 0;
     // The sound of a tile going into the word; false when the word takes no more letters.
     virtual bool acceptTile() = 0;
+    // The fields of a new game: an empty word, no score, nothing found, a new (stopped) clock.
+    void resetBoard();
     // Wires the tiles: press, hand cursor, home place, remove marks.
     void wireTiles();
     void startClock();

@@ -30,16 +30,8 @@ WordMasterGame::WordMasterGame() : WordBuilderGame(kTiles, kDim) {
 void WordMasterGame::setUp() {
     if (auto b = btnExit()) b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &WordMasterGame::exit);
     gameMode = 1;
-    current = 1;
-    word.clear();
-    score = 0;
-    found = 0;
-    a_words.clear();
-    wordScore = 0;
+    resetBoard();
     limit = kStartLimit;
-    tm = std::make_shared<rt::Timer>(1000);
-    vowels = 0;
-    poradi.clear();
     positions.clear();
     if (auto b = btnShuffle()) b->setAlpha(kDim);
     hideAnchors();

@@ -49,15 +49,7 @@ bool WorderGame::marksShown() const {
 
 void WorderGame::setUp() {
     if (auto b = btnShuffle()) b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &WorderGame::shuffle);
-    current = 1;
-    word.clear();
-    score = 0;
-    found = 0;
-    a_words.clear();
-    wordScore = 0;
-    tm = std::make_shared<rt::Timer>(1000);
-    vowels = 0;
-    poradi.clear();
+    resetBoard();
     positions.clear();
     gameMode = 3;
     if (auto b = btnQuit()) b->buttonMode = true;
