@@ -44,7 +44,7 @@ class Doc:
         out = {"symbols": self.symbols}
         if self.root:
             out["extend"] = {"MainTimeline": {"placements": self.root}}
-        lines = ['{', '  "symbols": {']
+        lines = ['{"generated": "Written by document/tools/gen_letter_building.py; edit there",', '  "symbols": {']
         names = list(self.symbols)
         for i, n in enumerate(names):
             lines.append("    %s: %s%s" % (json.dumps(n), json.dumps(self.symbols[n], ensure_ascii=False),
@@ -348,6 +348,7 @@ def game10():
               tfield("tf_limit", 40, 326, 320, 20, AMB, "", frm=2, to=70)]
     d.sym("Symbol27copy_496", banner, frames=70)
     pause = [place(shape=box(0, 0, 400, 700, INK, a=0.6), frm=3, to=3),
+             place(shape=box(40, 258, 320, 126, INK, r=18), frm=3, to=3),  # hides a level banner under it
              tfield(None, 0, 300, 400, 36, WHITE, "PAUSED", frm=3, to=3),
              tfield(None, 0, 350, 400, 18, WHITE, "Tap anywhere to go on.", bold=False, frm=3, to=3)]
     dialog_panel(d, "Symbol33copy_497", "End the game?", "Your score goes to the result screen.",
@@ -492,8 +493,8 @@ def game94():
     saved = [place(shape=box(0, 0, 120, 28, GRN, r=10), frm=2, to=40), centred_text(None, 0, 0, 120, 28, 14, WHITE, "GAME SAVED", frm=2, to=40)]
     d.resting("g94_Saved", saved, frames=40, rests=[1, 40])
     d.sym("Symbol57_wad_1831", [
-        place(shape=box(0, 0, 400, 700, INK, a=0.45)), place("bc", "Symbol41wad_1817", x=40, y=200),
-        place(shape=box(40, 400, 320, 60, PANEL, r=16, stroke=LINE)),
+        # The card stretched to hold the menu button too (200 px high as drawn, 260 here).
+        place(shape=box(0, 0, 400, 700, INK, a=0.45)), place("bc", "Symbol41wad_1817", x=40, y=200, scaleY=1.3),
         tfield("tf_level", 40, 214, 320, 24, ACC, "LEVEL 1"), tfield("tf2", 40, 246, 320, 15, MUTED, "YOUR SCORE", bold=False),
         tfield("tf_score", 40, 264, 320, 30, INK, "0"), place("mcSaved", "g94_Saved", x=140, y=300),
         btn("btnNext", "g94_NextButton", 56, 340), btn("btnSubmit", d.button("SUBMIT", 136, size=16), 208, 340),
@@ -516,7 +517,7 @@ def game94():
            place("barva", "g94_Barva", x=300, y=62, **play),
            place(None, "Symbol22wad_1808", x=12, y=122, **play),
            tfield("tf", 20, 126, 240, 30, WHITE, "", align="left", **play),
-           tfield("tf_current", 240, 126, 140, 30, AMB, "", align="right", **play),
+           tfield("tf_current", 170, 128, 210, 26, AMB, "", align="right", **play),
            place(None, "Symbol23wad_1811", x=4, y=164, **play)]
     pl += [place("h%d" % i, "g94_Column", x=10 + (i - 1) * 48, y=168, **play) for i in range(1, 9)]
     pl += [btn("btnErase", d.button("CLEAR", 96), 12, 644, **play),

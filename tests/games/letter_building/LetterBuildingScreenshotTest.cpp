@@ -78,7 +78,7 @@ TEST_F(LetterBuildingScreens, DialogsAndPanels) {
     // Game 43: the two notices.
     root->gotoAndStop(rt::Value("menu"));
     root->playFromSaved(rt::Value(43));
-    player.wait(900);
+    player.wait(3000);  // past the intro, with the first round fully shown
     auto anagrams = std::dynamic_pointer_cast<AnagramGame>(player.find("game"));
     ASSERT_TRUE(anagrams);
     anagrams->mcAlready()->gotoAndStop(rt::Value(AnagramGame::kAlreadyFound));
