@@ -33,7 +33,7 @@ constexpr double kFastest = 1.6;
 constexpr double kStartFillSeconds = 1.5;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-rt::Value arg(const rt::Args& a, std::size_t i) { return i < a.size() ? a[i] : rt::Value(); }
+rt::Value spellingFastArg(const rt::Args& a, std::size_t i) { return i < a.size() ? a[i] : rt::Value(); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void game59_1188::exposeMembers() {
         });
     };
     method("saveLast", [this](const rt::Args& x) {
-        saveLast(arg(x, 0).toNumber(), arg(x, 1).toNumber());
+        saveLast(spellingFastArg(x, 0).toNumber(), spellingFastArg(x, 1).toNumber());
         return Value();
     });
     method("getLevel", [this](const rt::Args&) { return Value(getLevel()); });
@@ -82,10 +82,10 @@ void game59_1188::exposeMembers() {
     plain("showEnd", [this] { showEnd(); });
     plain("setWord", [this] { setWord(); });
     method("saveWord", [this](const rt::Args& x) {
-        saveWord(arg(x, 0));
+        saveWord(spellingFastArg(x, 0));
         return Value();
     });
-    method("randomSort", [this](const rt::Args& x) { return Value(randomSort(arg(x, 0), arg(x, 1))); });
+    method("randomSort", [this](const rt::Args& x) { return Value(randomSort(spellingFastArg(x, 0), spellingFastArg(x, 1))); });
 }
 
 double game59_1188::speedFor(double lvl) {
