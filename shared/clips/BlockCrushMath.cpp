@@ -1,12 +1,12 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/BlockCrushMath.h"
 
 namespace lark {
 
 BlockCrushMath::BlockCrushMath() : rt::MovieClip("BlockCrushMath") {
-    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(1, [this] { stop(); });
 }
-
-void BlockCrushMath::frame1() { stop(); }
 
 RT_SYMBOL(BlockCrushMath);
 

@@ -1,12 +1,12 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/BlockPuzzle.h"
 
 namespace lark {
 
 BlockPuzzle::BlockPuzzle() : rt::MovieClip("BlockPuzzle") {
-    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(1, [this] { stop(); });
 }
-
-void BlockPuzzle::frame1() { stop(); }
 
 RT_SYMBOL(BlockPuzzle);
 

@@ -1,12 +1,12 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/CardPexeso.h"
 
 namespace lark {
 
 CardPexeso::CardPexeso() : rt::MovieClip("CardPexeso") {
-    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(1, [this] { stop(); });
 }
-
-void CardPexeso::frame1() { stop(); }
 
 RT_SYMBOL(CardPexeso);
 

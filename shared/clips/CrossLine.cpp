@@ -1,12 +1,12 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/CrossLine.h"
 
 namespace lark {
 
 CrossLine::CrossLine() : rt::MovieClip("CrossLine") {
-    addFrameScript(10, [this] { frame10(); });
+    addFrameScript(10, [this] { stop(); });
 }
-
-void CrossLine::frame10() { stop(); }
 
 RT_SYMBOL(CrossLine);
 

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The line drawn over a found word in the daily word search: it grows for ten frames and stays.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -10,10 +10,6 @@ namespace lark {
 class CrossLine : public rt::MovieClip {
 public:
     CrossLine();
-
-    void frame10();
-
-    std::string className() const override { return "CrossLine"; }
 };
 
 }  // namespace lark

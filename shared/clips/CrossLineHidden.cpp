@@ -1,12 +1,12 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/CrossLineHidden.h"
 
 namespace lark {
 
 CrossLineHidden::CrossLineHidden() : rt::MovieClip("CrossLineHidden") {
-    addFrameScript(10, [this] { frame10(); });
+    addFrameScript(10, [this] { stop(); });
 }
-
-void CrossLineHidden::frame10() { stop(); }
 
 RT_SYMBOL(CrossLineHidden);
 

@@ -1,12 +1,12 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/Ctverec.h"
 
 namespace lark {
 
 Ctverec::Ctverec() : rt::MovieClip("Ctverec") {
-    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(1, [this] { stop(); });
 }
-
-void Ctverec::frame1() { stop(); }
 
 RT_SYMBOL(Ctverec);
 

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A heart tile of the hearts game and its burst pieces: frames 1 to 4 are the heart colours.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -12,8 +12,6 @@ public:
     Heart();
 
     rt::MovieClipPtr mark() const { return child<rt::MovieClip>("mark"); }
-
-    std::string className() const override { return "Heart"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The colour-blind heart: each colour frame also carries its own white sign.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -12,8 +12,6 @@ public:
     Heart_color();
 
     rt::MovieClipPtr mark() const { return child<rt::MovieClip>("mark"); }
-
-    std::string className() const override { return "Heart_color"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // One challenge of the challenges list: `bc` frame 1 open, frame 2 finished.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -12,6 +12,7 @@ class HomeWork : public rt::MovieClip {
 public:
     HomeWork();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr btnGo() const { return child<rt::MovieClip>("btnGo"); }
     rt::MovieClipPtr btnRemove() const { return child<rt::MovieClip>("btnRemove"); }
@@ -19,8 +20,6 @@ public:
     rt::TextFieldPtr tf_id() const { return child<rt::TextField>("tf_id"); }
     rt::TextFieldPtr tf_points() const { return child<rt::TextField>("tf_points"); }
     rt::TextFieldPtr tf_reward() const { return child<rt::TextField>("tf_reward"); }
-
-    std::string className() const override { return "HomeWork"; }
 };
 
 }  // namespace lark

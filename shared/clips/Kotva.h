@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The anchor mark of the climbing game.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -10,8 +10,6 @@ namespace lark {
 class Kotva : public rt::MovieClip {
 public:
     Kotva();
-
-    std::string className() const override { return "Kotva"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of the word-flood game.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -12,11 +12,11 @@ class Letter2 : public rt::MovieClip {
 public:
     Letter2();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The points of the letter.
     rt::TextFieldPtr tf_count() const { return child<rt::TextField>("tf_count"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
-
-    std::string className() const override { return "Letter2"; }
 };
 
 }  // namespace lark

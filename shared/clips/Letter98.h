@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter cell of the famous quotes and laws: `bc` frame 1 hidden, frame 2 solved.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -12,11 +12,10 @@ class Letter98 : public rt::MovieClip {
 public:
     Letter98();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr star() const { return child<rt::MovieClip>("star"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
-
-    std::string className() const override { return "Letter98"; }
 };
 
 }  // namespace lark

@@ -3,8 +3,6 @@
 // on its last frame: a clip of several frames without a script would loop through its looks for ever.
 #pragma once
 
-#include <string>
-
 #include "runtime/timeline/MovieClip.h"
 
 namespace lark {
@@ -13,8 +11,6 @@ class LookClip : public rt::MovieClip {
 public:
     // Binds to the document symbol being created (symbols name this class in their "class").
     LookClip();
-
-    std::string className() const override { return "LookClip"; }
 };
 
 }  // namespace lark

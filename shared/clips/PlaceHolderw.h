@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter box of the 150-level word search's list: `bc` frames 1 to 5 are the box colours.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -12,10 +12,9 @@ class PlaceHolderw : public rt::MovieClip {
 public:
     PlaceHolderw();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
-
-    std::string className() const override { return "PlaceHolderw"; }
 };
 
 }  // namespace lark

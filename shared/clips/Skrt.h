@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The strike mark over a found word of the word-fill list; the game stretches it to the word's width.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -10,8 +10,6 @@ namespace lark {
 class Skrt : public rt::MovieClip {
 public:
     Skrt();
-
-    std::string className() const override { return "Skrt"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A snowflake of the swap-and-match game's burst.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -10,8 +10,6 @@ namespace lark {
 class Snowflake : public rt::MovieClip {
 public:
     Snowflake();
-
-    std::string className() const override { return "Snowflake"; }
 };
 
 }  // namespace lark

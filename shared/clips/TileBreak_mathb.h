@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A number tile of math break: `bc` frames 1 to 4 are the colours, `carka` (frame 2) marks a chosen tile.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -12,12 +12,12 @@ class TileBreak_mathb : public rt::MovieClip {
 public:
     TileBreak_mathb();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
+    // The mark of a chosen tile (frame 2).
     rt::MovieClipPtr carka() const { return child<rt::MovieClip>("carka"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
     rt::TextFieldPtr tf_point() const { return child<rt::TextField>("tf_point"); }
-
-    std::string className() const override { return "TileBreak_mathb"; }
 };
 
 }  // namespace lark

@@ -1,12 +1,12 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/TileChamp.h"
 
 namespace lark {
 
 TileChamp::TileChamp() : rt::MovieClip("TileChamp") {
-    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(1, [this] { stop(); });
 }
-
-void TileChamp::frame1() { stop(); }
 
 RT_SYMBOL(TileChamp);
 

@@ -1,8 +1,8 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of the champion grids: `combo` shows a factor-2 (frame 2) or factor-3 (frame 3) tile, `mark`
 // (frame 2) a tile of the path, whose `bc` turns green (frame 2) on an accepted word.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -16,10 +16,6 @@ public:
     rt::MovieClipPtr combo() const { return child<rt::MovieClip>("combo"); }
     rt::MovieClipPtr mark() const { return child<rt::MovieClip>("mark"); }
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
-
-    void frame1();
-
-    std::string className() const override { return "TileChamp"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of words everywhere: the letter sits in `mcLetter.tf_letter`.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -12,12 +12,12 @@ class TileEverywhere : public rt::MovieClip {
 public:
     TileEverywhere();
 
+    // The face: its look (colour, state) chosen by frame.
     rt::MovieClipPtr bc() const { return child<rt::MovieClip>("bc"); }
     rt::MovieClipPtr circle() const { return child<rt::MovieClip>("circle"); }
+    // Holds the letter field `tf_letter`.
     rt::MovieClipPtr mcLetter() const { return child<rt::MovieClip>("mcLetter"); }
     rt::TextFieldPtr tf_points() const { return child<rt::TextField>("tf_points"); }
-
-    std::string className() const override { return "TileEverywhere"; }
 };
 
 }  // namespace lark

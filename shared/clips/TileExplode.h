@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A burst piece of word crush, with the colour frames of its tile.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -10,8 +10,6 @@ namespace lark {
 class TileExplode : public rt::MovieClip {
 public:
     TileExplode();
-
-    std::string className() const override { return "TileExplode"; }
 };
 
 }  // namespace lark

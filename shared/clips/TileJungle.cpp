@@ -1,12 +1,12 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/TileJungle.h"
 
 namespace lark {
 
 TileJungle::TileJungle() : rt::MovieClip("TileJungle") {
-    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(1, [this] { stop(); });
 }
-
-void TileJungle::frame1() { stop(); }
 
 RT_SYMBOL(TileJungle);
 

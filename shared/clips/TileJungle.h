@@ -1,8 +1,8 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A tile of jungle collapse: frames 1 to 5 are the five kinds, `mark` (frame 2) a chained tile and `bonus`
 // frames 2 to 6 the bonuses.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -14,10 +14,6 @@ public:
 
     rt::MovieClipPtr bonus() const { return child<rt::MovieClip>("bonus"); }
     rt::MovieClipPtr mark() const { return child<rt::MovieClip>("mark"); }
-
-    void frame1();
-
-    std::string className() const override { return "TileJungle"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The burst fragment of the bubble-matching game: its frames follow the piece kinds (3 to 7).
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -12,11 +12,11 @@ public:
     a1();
 
     rt::MovieClipPtr face() const { return child<rt::MovieClip>("face"); }
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
 
-    void frame1();
-
-    std::string className() const override { return "a1"; }
+    // Rests on frame 1 with the marker `terc` hidden.
+    void restWithMarkerHidden();
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The bonus bubble of the bubble board.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -11,9 +11,8 @@ class a7 : public rt::MovieClip {
 public:
     a7();
 
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
-
-    std::string className() const override { return "a7"; }
 };
 
 }  // namespace lark

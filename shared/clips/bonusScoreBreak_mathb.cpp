@@ -1,13 +1,14 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/bonusScoreBreak_mathb.h"
 
 namespace lark {
 
 bonusScoreBreak_mathb::bonusScoreBreak_mathb() : rt::MovieClip("bonusScoreBreak_mathb") {
-    addFrameScript(25, [this] { frame25(); });
+    addFrameScript(kLeaveParent, [this] { leaveParent(); });
 }
 
-void bonusScoreBreak_mathb::frame25() {
-    // The game never removes the pop-up itself.
+void bonusScoreBreak_mathb::leaveParent() {
     if (auto holder = parent()) holder->removeChild(this);
     stop();
 }

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The floating colour bonus of math break: it leaves its parent by itself at its frame 25.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -9,11 +9,12 @@ namespace lark {
 
 class bonusScoreBreak_mathb : public rt::MovieClip {
 public:
+    enum Frame { kLeaveParent = 25 };
+
     bonusScoreBreak_mathb();
 
-    void frame25();
-
-    std::string className() const override { return "bonusScoreBreak_mathb"; }
+    // Leaves its parent by itself (the game never removes it) and stops.
+    void leaveParent();
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The word banner of the zedazud game; the badge `combo` and `tf_combo` show a combo.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -15,8 +15,6 @@ public:
     rt::MovieClipPtr combo() const { return child<rt::MovieClip>("combo"); }
     rt::TextFieldPtr tf_combo() const { return child<rt::TextField>("tf_combo"); }
     rt::TextFieldPtr tf_word() const { return child<rt::TextField>("tf_word"); }
-
-    std::string className() const override { return "comboMc"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A bonus notice of the word-building game: it plays its own frames once it is shown.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -13,8 +13,6 @@ public:
     mcBonusWorder();
 
     rt::TextFieldPtr tf_bonus() const { return child<rt::TextField>("tf_bonus"); }
-
-    std::string className() const override { return "mcBonusWorder"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // One point of the score-history graph.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -10,8 +10,6 @@ namespace lark {
 class mcPoint : public rt::MovieClip {
 public:
     mcPoint();
-
-    std::string className() const override { return "mcPoint"; }
 };
 
 }  // namespace lark

@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The floating score of the zedazud game.
 #pragma once
-
-#include <string>
 
 #include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
@@ -13,8 +13,6 @@ public:
     scoreLetter();
 
     rt::TextFieldPtr tf_letter() const { return child<rt::TextField>("tf_letter"); }
-
-    std::string className() const override { return "scoreLetter"; }
 };
 
 }  // namespace lark

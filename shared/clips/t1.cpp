@@ -1,12 +1,14 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/t1.h"
 
 namespace lark {
 
 t1::t1() : rt::MovieClip("t1") {
-    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(1, [this] { restWithMarkerHidden(); });
 }
 
-void t1::frame1() {
+void t1::restWithMarkerHidden() {
     stop();
     if (auto marker = terc()) marker->setVisible(false);
 }

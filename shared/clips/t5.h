@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A piece of the swap-and-match boards: a tree.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -11,9 +11,8 @@ class t5 : public rt::MovieClip {
 public:
     t5();
 
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
-
-    std::string className() const override { return "t5"; }
 };
 
 }  // namespace lark

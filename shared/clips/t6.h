@@ -1,7 +1,7 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A piece of the swap-and-match boards: a star.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -11,9 +11,8 @@ class t6 : public rt::MovieClip {
 public:
     t6();
 
+    // The piece's marker.
     rt::MovieClipPtr terc() const { return child<rt::MovieClip>("terc"); }
-
-    std::string className() const override { return "t6"; }
 };
 
 }  // namespace lark

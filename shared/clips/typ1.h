@@ -1,8 +1,8 @@
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A pipe tile of the connections game: a cross. One mark `d1`.. per opening, at the edge; `inter` frame 2
 // shows the tile as connected.
 #pragma once
-
-#include <string>
 
 #include "runtime/timeline/MovieClip.h"
 
@@ -12,13 +12,13 @@ class typ1 : public rt::MovieClip {
 public:
     typ1();
 
+    // Connector marks at the tile's openings, one per opening (`d1`, `d2` ...).
     rt::MovieClipPtr d1() const { return child<rt::MovieClip>("d1"); }
     rt::MovieClipPtr d2() const { return child<rt::MovieClip>("d2"); }
     rt::MovieClipPtr d3() const { return child<rt::MovieClip>("d3"); }
     rt::MovieClipPtr d4() const { return child<rt::MovieClip>("d4"); }
+    // The connected look (frame 2).
     rt::MovieClipPtr inter() const { return child<rt::MovieClip>("inter"); }
-
-    std::string className() const override { return "typ1"; }
 };
 
 }  // namespace lark

@@ -4,7 +4,9 @@
 
 namespace lark {
 
-Words1Holder::Words1Holder(const std::string& symbol) : rt::MovieClip(symbol) {
+RT_SYMBOL(Words1Holder);
+
+Words1Holder::Words1Holder() {
     // A text field: anything stored in it becomes its text, and null or undefined empties it.
     exposeGetSet(
         "words1", [this] { return words1 ? rt::Value(words1->text()) : rt::Value(nullptr); },
@@ -14,9 +16,9 @@ Words1Holder::Words1Holder(const std::string& symbol) : rt::MovieClip(symbol) {
             else
                 words1 = std::make_shared<const WordList>(v.toString());
         });
-    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(1, [this] { takeList(); });
 }
 
-void Words1Holder::frame1() { words1 = Dictionary::words1Holders(); }
+void Words1Holder::takeList() { words1 = Dictionary::words1Holders(); }
 
 }  // namespace lark

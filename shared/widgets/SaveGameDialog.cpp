@@ -4,25 +4,14 @@
 
 namespace lark {
 
-SaveGameDialog::SaveGameDialog(const std::string& symbol, std::string scoreKey)
-    : rt::MovieClip(symbol), scoreKey_(std::move(scoreKey)) {
-    method("loadGame", [this](const rt::Args&) {
-        loadGame(nullptr);
-        return rt::Value();
-    });
-    method("newGame", [this](const rt::Args&) {
-        newGame(nullptr);
-        return rt::Value();
-    });
-    addFrameScript(1, [this] { frame1(); });
+SaveGameDialog::SaveGameDialog(std::string scoreKey) : scoreKey_(std::move(scoreKey)) {
+    addFrameScript(1, [this] { wireAnswers(); });
 }
 
-void SaveGameDialog::frame1() {
-    if (auto b = child<rt::MovieClip>("btn1"))
-        b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SaveGameDialog::loadGame);
-    if (auto b = child<rt::MovieClip>("btn2"))
-        b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SaveGameDialog::newGame);
-    afterFrame1();
+void SaveGameDialog::wireAnswers() {
+    if (auto b = btn1()) b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SaveGameDialog::loadGame);
+    if (auto b = btn2()) b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SaveGameDialog::newGame);
+    afterWiringAnswers();
 }
 
 rt::Value SaveGameDialog::host() const { return HostLink::host(*this); }

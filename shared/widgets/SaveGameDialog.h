@@ -17,9 +17,13 @@ namespace lark {
 class SaveGameDialog : public rt::MovieClip {
 public:
     // `scoreKey`: the host's key in the store "savedgame11".
-    SaveGameDialog(const std::string& symbol, std::string scoreKey);
+    explicit SaveGameDialog(std::string scoreKey);
 
-    void frame1();
+    rt::MovieClipPtr btn1() const { return child<rt::MovieClip>("btn1"); }  // Continue
+    rt::MovieClipPtr btn2() const { return child<rt::MovieClip>("btn2"); }  // New game
+
+    // Wires Continue and New game (frame 1).
+    void wireAnswers();
     // Continue: hidden; host `playSave` = 1; host `initGame()`. The store is not written.
     void loadGame(rt::Event* e = nullptr);
     // New game: hidden; the score key 0, flushed; host `playSave` = 0; then the host's fresh start.
@@ -30,12 +34,14 @@ public:
 protected:
     // The host's fresh start after New game.
     virtual void startAfresh() = 0;
-    // Frame 1 ends here (the exit-menu dialog stops on it).
-    virtual void afterFrame1() {}
+    // The end of frame 1's wiring (the exit-menu dialog stops there).
+    virtual void afterWiringAnswers() {}
 
     rt::Value host() const;
     // Writes 0 to the score key of the root's `savedGames` and flushes it.
     void discardSave();
+    // A class serving several symbols whose games keep their saves under keys of their own.
+    void setScoreKey(std::string key) { scoreKey_ = std::move(key); }
 
 private:
     std::string scoreKey_;

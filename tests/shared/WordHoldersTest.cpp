@@ -2,21 +2,30 @@
 
 #include <memory>
 
+#include "runtime/timeline/Document.h"
 #include "runtime/timeline/MovieClip.h"
+#include "runtime/value/SourceDir.h"
 #include "shared/dictionary/Dictionary.h"
-#include "shared/dictionary/wordbank_330.h"
-#include "shared/dictionary/words_386.h"
-#include "shared/dictionary/words_worder_1417.h"
+#include "shared/dictionary/Words1Holder.h"
+#include "shared/dictionary/Words2Holder.h"
 
 namespace {
 
 using namespace lark;
 
-TEST(WordHolders, WordsHoldersCarryTheHoldersCopyFromFrameOne) {
+// The holders as the document makes them: their symbols from the document's word-list file.
+class WordHolders : public ::testing::Test {
+protected:
+    void SetUp() override { rt::Document::setCurrent(rt::Document::load(rt::sourcePath("/document/wordbank.json"))); }
+    void TearDown() override { rt::Document::setCurrent(nullptr); }
+};
+
+TEST_F(WordHolders, WordsHoldersCarryTheHoldersCopyFromFrameOne) {
     for (const char* name : {"words_386", "words_worder_1417"}) {
         auto made = rt::SymbolRegistry::instance().create(name);
         auto holder = std::dynamic_pointer_cast<Words1Holder>(made);
         ASSERT_TRUE(holder) << name << " is not registered as a words holder";
+        EXPECT_EQ(holder->symbolName(), name);
         EXPECT_TRUE(holder->get("words1").isNull()) << name;
         EXPECT_FALSE(holder->words1);
 
@@ -32,8 +41,8 @@ TEST(WordHolders, WordsHoldersCarryTheHoldersCopyFromFrameOne) {
     }
 }
 
-TEST(WordHolders, WordbankHoldsNoValueUntilFrameOneThenWords2) {
-    auto bank = std::dynamic_pointer_cast<wordbank_330>(rt::SymbolRegistry::instance().create("wordbank_330"));
+TEST_F(WordHolders, WordbankHoldsNoValueUntilFrameOneThenWords2) {
+    auto bank = std::dynamic_pointer_cast<Words2Holder>(rt::SymbolRegistry::instance().create("wordbank_330"));
     ASSERT_TRUE(bank);
     EXPECT_TRUE(bank->get("words2").isUndefined());
     rt::MovieClip::flushPendingScripts();
@@ -43,8 +52,8 @@ TEST(WordHolders, WordbankHoldsNoValueUntilFrameOneThenWords2) {
     EXPECT_EQ(text.string(), Dictionary::words2()->text());
 }
 
-TEST(WordHolders, FieldsTakeWhatScriptsStore) {
-    words_386 holder;
+TEST_F(WordHolders, FieldsTakeWhatScriptsStore) {
+    Words1Holder holder;
     rt::MovieClip::flushPendingScripts();
     holder.set("words1", rt::Value(",cat, ,dog,"));
     ASSERT_TRUE(holder.words1);
@@ -53,7 +62,7 @@ TEST(WordHolders, FieldsTakeWhatScriptsStore) {
     holder.set("words1", rt::Value());
     EXPECT_TRUE(holder.get("words1").isNull());
 
-    wordbank_330 bank;
+    Words2Holder bank;
     bank.set("words2", rt::Value(5));
     EXPECT_FALSE(bank.words2);
     EXPECT_EQ(bank.get("words2").toNumber(), 5);

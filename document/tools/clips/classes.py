@@ -1,5 +1,5 @@
-# Class tables for the linkage clips and the shared stage clips: names, children, scripts, comments.
-# T = text field child, M = movie clip child.
+# Tables of the linkage clips and the shared stage clips: symbols, children, scripts, comments, and the class
+# (if any) that serves each symbol. T = text field child, M = movie clip child.
 
 T, M = "T", "M"
 
@@ -15,8 +15,9 @@ def kids(childlist):
             out.append((n, M))
     return out
 
-# name, children, scripts {frame: action}, comment
-# actions: "stop", "stop_hide_terc", "remove_stop", "goto1" (gotoAndStop(1)), "combo_praise"
+# symbol, children, scripts {frame: action}, comment
+# actions: "stop", "stop_hide_terc" (stop, hide `terc`), "remove_stop" (leave the parent, stop),
+# "goto1" (gotoAndStop(1)), "praise" (draw a praise)
 LINKAGE = [
     ("Balloon", "bc tf_extra", {}, "A balloon of the balloon-popping grid: its frames 1 to 3 are the three colours of the body `bc`; `tf_extra` shows the value of a bonus balloon once the body is hidden."),
     ("Block", "bc tf_count tf_nr", {}, "A letter block of the rising-columns game and its flying pieces: the face `bc` (frame 1 blue, 2 to 4 the colours), the letter `tf_nr` and its points `tf_count`."),
@@ -111,7 +112,48 @@ LINKAGE = [
     ("starJungle", "", {}, "A jungle star; nothing creates it."),
 ]
 
-# Stage clips: name, children, kind, extra
+# Linkage symbols that the document places (or that nothing uses) rather than code creating them by name.
+# A clip with code of its own gets a class named for what it is; one that only stops is a RestingClip in
+# the document; one without any code has no class at all.
+RENAMED = {"Char": "Climber", "combomc": "PraiseBanner", "scoreLetter_DM": "DiamondMineScore"}
+RESTING_LINKAGE = ["BoxHeadJungle", "Rock", "StarExplosion", "hvezdaE", "mcExplosion"]
+PLAIN_LINKAGE = ["BlockJungle", "holder_mc", "star", "starJungle"]
+
+# What the children with names that do not explain themselves are (the games address them by these names).
+CHILD_NOTES = {
+    "bc": "the face: its look (colour, state) chosen by frame",
+    "BC": "the face: its colour chosen by frame",
+    "c": "the dot's face",
+    "cc": "the colour layer over the face",
+    "carka": "the mark of a chosen tile (frame 2)",
+    "d1": "connector marks at the tile's openings, one per opening (`d1`, `d2` ...)",
+    "detekce": "the small area that finds the square under the tile",
+    "efekt": "the effect clip of the tile",
+    "inter": "the connected look (frame 2)",
+    "mcLetter": "holds the letter field `tf_letter`",
+    "mclock": "the cover of a locked tile",
+    "num": "the row's number",
+    "over": "the mark of the cell under the pointer (frame 2)",
+    "ring": "the selection ring (frame 2)",
+    "score": "the row's points",
+    "terc": "the piece's marker",
+    "tf": "the text",
+    "tf_count": "the points of the letter",
+    "tf_nr": "the letter",
+    "tfd": "the score line",
+    "tick": "the mark of a selected tile",
+    "tvar": "the sign on the piece",
+}
+
+# Frames that code and tests address, named once per class: symbol -> [(name, frame)].
+FRAMES = {
+    "Efekt2_DM": [("kEmpty", 71), ("kNoDigs", 72), ("kNoMovesComplete", 73)],
+    "bonusScoreBreak_mathb": [("kLeaveParent", 25)],
+    "combomc": [("kRest", 1), ("kPraise", 2), ("kPraiseEnd", 25), ("kWrongSwap", 28), ("kWrongSwapEnd", 47),
+                ("kLevelEnd", 84)],
+}
+
+# Shared stage clips whose only script stops them: RestingClip symbols resting on frame 1 ...
 STOP1 = """AAAAAA_269 HH_Symbol10_2142 HH_Symbol3_2141 KopieSymbol11_841 KopieSymbol12_1015 KopieSymbol1332_2300
 KopieSymbol13332_wad_1843 KopieSymbol1333_wad_1833 KopieSymbol133_117 KopieSymbol134222_tc_2288 KopieSymbol13423_tc_2287
 KopieSymbol1343_tc_2286 KopieSymbol154_150_1579 KopieSymbol15wad_1845 KopieSymbol22_1019 KopieSymbol25copy_280
@@ -120,13 +162,18 @@ Symbol131_2186 Symbol2_2220 Symbol2copyss_2252 Symbol50copy2_2179 Symbol59copy4_
 bcc_Symbol58_445 count_642 dsfdsff_2185 dsfdsffcopy2_225 dsfdsffcopy4_540 dsfdsffcopy_210 easdadsadcopy_447
 sssww_2100 ssswwcopy2_2103 ssswwcopy_2102""".split()
 
+# ... and animations that play once and rest on their last scripted frame.
 STOP_LAST = [("KopieDoplnění10_65_66_1365", 20), ("KopieDoplnění8_65_66_1366", 20), ("easdsadd_99", 17),
              ("easdsaddcopy3_681", 11), ("easdsaddcopy4_733", 11), ("easdsaddcopy7_763", 32)]
 
+# Looping animations without code (their one script was empty): plain symbols.
 LOOP35 = ["KopieSymbol6copy32_1258", "KopieSymbol6copy33_2084", "KopieSymbol6copy3_1240",
           "KopieSymbol6copy3_97_1859", "KopieSymbol6copy3_mb_1752", "g16_AAAA_2056"]
 
-SPECIAL = ["CC_720", "btnAns_717", "easdadsad_98", "easdsadd_65_66_705", "easdsaddcopy2_448", "easdsadd_856"]
+# Stage clips with scripts of their own, written by hand in shared/stageclips/.
+SPECIAL = {"CC_720": "SynonymAntonymCaption", "btnAns_717": "AnswerFlash", "easdadsad_98": "AlertNotice",
+           "easdsadd_65_66_705": "ParentRewindingFlash", "easdsaddcopy2_448": "ParentRewindingMark",
+           "easdsadd_856": "StarRewindingMark"}
 
 STAGE_CHILDREN = {
     "HH_Symbol3_2141": "bc btnGet",
@@ -142,8 +189,15 @@ assert len(STOP1) == 41, len(STOP1)
 assert len(STOP1) + len(STOP_LAST) + len(LOOP35) + len(SPECIAL) == 59
 
 
-def file_base(name):
-    if name == "combomc":
-        return "combomc_lower"
-    # File names stay ASCII so that every file system and archive keeps them as written.
-    return name.replace("ě", "e").replace("í", "i")
+def class_of(symbol):
+    """The class that serves a linkage symbol: its own (under its symbol or a new name), RestingClip, or None."""
+    if symbol in RESTING_LINKAGE:
+        return "RestingClip"
+    if symbol in PLAIN_LINKAGE:
+        return None
+    return RENAMED.get(symbol, symbol)
+
+
+def rests(scripts):
+    """The frames a RestingClip symbol rests on: those whose script only stops."""
+    return sorted(f for f, a in scripts.items() if a == "stop")

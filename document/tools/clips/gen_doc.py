@@ -3,13 +3,13 @@
 import json, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from art import *
-from classes import LINKAGE, STOP1, STOP_LAST, LOOP35, SPECIAL, STAGE_CHILDREN
+from classes import LINKAGE, STOP1, STOP_LAST, LOOP35, SPECIAL, STAGE_CHILDREN, RESTING_LINKAGE, rests
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "clips.json")
 S = {}
 
 
-def sym(name, frames=1, placements=(), labels=None, cls=None):
+def sym(name, frames=1, placements=(), labels=None, cls=None, stops=None):
     if name in S:
         raise SystemExit("twice: " + name)
     d = {"frames": frames}
@@ -17,6 +17,8 @@ def sym(name, frames=1, placements=(), labels=None, cls=None):
         d["labels"] = labels
     if cls:
         d["class"] = cls
+    if stops:
+        d["rests"] = stops
     d["placements"] = list(placements)
     S[name] = d
     return name
@@ -499,8 +501,13 @@ look("lk_TileEfekt", [None, frame_only(0, 0, 60, 60, WHITE, 4, r=9)])
 look("lk_Circle60", [disc(30, 30, 20, WHITE, a=0.22), ring(30, 30, 22, WHITE, 3)])
 TILE_TEXT = [centred_text("tf_letter", 0, 0, 60, 56, 30, WHITE), tfield("tf_points", 36, 41, 22, 12, WHITE, align="right", h=16)]
 sym("Tile", 1, [place("bc", "lk_TileBc"), place("efekt", "lk_TileEfekt"), *TILE_TEXT])
-sym("Tile2", 1, [place("bc", "lk_TileBc"), place("circle", "lk_Circle60"), *TILE_TEXT])
-still("lk_EverywhereBc", box(0, 0, 55, 55, "#fffaf0", r=8, stroke=LINE, sw=2) + box(4, 40, 47, 11, "#f1e8d2", r=4))
+# Word connect's face shrinks about its centre while its tile joins a path (0.7, then back to its 0.83).
+sym("lk_Tile2Bc", 4, [place(shape=face(72, 72, c, r=11, centred=True), frm=k, to=k) for k, c in enumerate(GAME[:4], 1)]
+    + [place("barva", "lk_Barva", x=-30, y=-30, alpha=0.8)], cls="LookClip")
+sym("Tile2", 1, [hit(60, 60), place("bc", "lk_Tile2Bc", x=30, y=30, scaleX=0.83, scaleY=0.83),
+                 place("circle", "lk_Circle60"), *TILE_TEXT])
+# Words everywhere draws its paths under the tiles: the face lets them show through.
+still("lk_EverywhereBc", box(0, 0, 55, 55, "#fffaf0", a=0.45, r=8, stroke=LINE, sw=2))
 look("lk_Circle55", [None, ring(27.5, 27.5, 24, ACC, 3)])
 sym("lk_EverywhereLetter", 1, [centred_text("tf_letter", 0, 0, 55, 52, 28, INK)])
 sym("TileEverywhere", 1, [place("bc", "lk_EverywhereBc"), place("circle", "lk_Circle55"),
@@ -741,28 +748,33 @@ look("lk_SCSwatch", [disc(30, 30, 22, c, stroke=dark(c), sw=2) for c in GAME[:4]
 still("lk_SCTick", disc(0, 0, 30, GRN, stroke=WHITE, sw=4) + tick(0, 0, 34, WHITE, 6))
 still("lk_SCGlow", star(0, 0, 24, AMB, ri=11, stroke=dark(AMB), sw=2) + disc(0, 0, 5, WHITE, a=0.7))
 
+def resting(name, frames, placements, frame=1):
+    """A clip whose only script stops it on `frame`."""
+    return sym(name, frames, placements, cls="RestingClip", stops=[frame])
+
+
 for name in STOP1:
     if name == "HH_Symbol3_2141":
-        sym(name, 2, [place("bc", "lk_SCPanel"), place("btnGet", "lk_SCGet", x=90, y=88, buttonMode=True, mouseChildren=False)])
+        resting(name, 2, [place("bc", "lk_SCPanel"), place("btnGet", "lk_SCGet", x=90, y=88, buttonMode=True, mouseChildren=False)])
     elif name in ("KopieSymbol13332_wad_1843", "KopieSymbol1333_wad_1833"):
-        sym(name, 2, [place(None, "lk_SCPanel"), place("mcSubmit", "lk_SCSubmit", x=80, y=88, buttonMode=True, mouseChildren=False)])
+        resting(name, 2, [place(None, "lk_SCPanel"), place("mcSubmit", "lk_SCSubmit", x=80, y=88, buttonMode=True, mouseChildren=False)])
     elif name in ("adasd_344", "adasd_346"):
-        sym(name, 2, [place(None, "lk_SCPanel"), place("btnSub", "lk_SCSubmit", x=80, y=88, buttonMode=True, mouseChildren=False)])
+        resting(name, 2, [place(None, "lk_SCPanel"), place("btnSub", "lk_SCSubmit", x=80, y=88, buttonMode=True, mouseChildren=False)])
     elif name == "Symbol59copy4_2184":
-        sym(name, 2, [place(shape=box(0, 0, 60, 60, PANEL, r=12, stroke=LINE, sw=2)), place("barva", "lk_SCSwatch")])
+        resting(name, 2, [place(shape=box(0, 0, 60, 60, PANEL, r=12, stroke=LINE, sw=2)), place("barva", "lk_SCSwatch")])
     elif name == "KopiebtnCon_conn_1698":
-        sym(name, 2, [*[dict(p, **{"from": 1, "to": 1}) for p in button_look("NEXT", ACC)],
+        resting(name, 2, [*[dict(p, **{"from": 1, "to": 1}) for p in button_look("NEXT", ACC)],
                       *[dict(p, **{"from": 2, "to": 2}) for p in button_look("NEXT", ACC2)]])
     elif name == "KopiebtnSubm_conn_1699":
-        sym(name, 2, [*[dict(p, **{"from": 1, "to": 1}) for p in button_look("SUBMIT", GRN)],
+        resting(name, 2, [*[dict(p, **{"from": 1, "to": 1}) for p in button_look("SUBMIT", GRN)],
                       *[dict(p, **{"from": 2, "to": 2}) for p in button_look("SUBMIT", "#57a872")]])
     elif name.startswith("Mark") and name != "Mark_heart_2246":
-        sym(name, 3, [place(shape=MARK3[k], frm=k + 1, to=k + 1) for k in range(3)])
+        resting(name, 3, [place(shape=MARK3[k], frm=k + 1, to=k + 1) for k in range(3)])
     elif name == "Mark_heart_2246":
-        sym(name, 2, [place(shape=heart(0, 0, 44, PANEL, stroke=LINE), frm=1, to=1),
+        resting(name, 2, [place(shape=heart(0, 0, 44, PANEL, stroke=LINE), frm=1, to=1),
                       place(shape=heart(0, 0, 44, GAME[0], stroke=dark(GAME[0])), frm=2, to=2)])
     else:
-        sym(name, 2, badge(2))
+        resting(name, 2, badge(2))
 
 for name, n in STOP_LAST:
     steps = [0.3, 0.55, 0.8, 1.05, 1.12]
@@ -773,7 +785,7 @@ for name, n in STOP_LAST:
             continue
         s = steps[i - 1] if i <= len(steps) else 1.0
         pl.append(place(None, "lk_SCTick", frm=f, to=f, x=30, y=30, scaleX=s, scaleY=s))
-    sym(name, n, pl)
+    resting(name, n, pl, n)
 
 for name in LOOP35:
     sym(name, 40, [place(None, "lk_SCGlow", frm=f, to=f, x=24, y=24,
@@ -798,11 +810,16 @@ for name in ("easdsaddcopy2_448", "easdsadd_856"):
 
 # ================================================================================================
 def dump():
-    names = [n for n, *_ in LINKAGE] + STOP1 + [n for n, _ in STOP_LAST] + LOOP35 + SPECIAL
+    names = [n for n, *_ in LINKAGE] + STOP1 + [n for n, _ in STOP_LAST] + LOOP35 + list(SPECIAL)
     missing = [n for n in names if n not in S]
     if missing:
         raise SystemExit("missing symbols: " + ", ".join(missing))
-    lines = ["{", '  "symbols": {']
+    # Linkage clips the document places whose only script stops them.
+    for name, _, scripts, _ in LINKAGE:
+        if name in RESTING_LINKAGE:
+            S[name]["class"] = "RestingClip"
+            S[name]["rests"] = rests(scripts)
+    lines = ['{"generated": "Written by document/tools/clips/gen_doc.py; edit there",', '  "symbols": {']
     items = list(S.items())
     for i, (name, d) in enumerate(items):
         head = {k: v for k, v in d.items() if k != "placements"}

@@ -9,7 +9,9 @@
 #include "runtime/display/TextField.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Math.h"
-#include "shared/clips/combomc_lower.h"
+#include "shared/clips/Efekt2_DM.h"
+#include "shared/clips/PraiseBanner.h"
+#include "shared/clips/bonusScoreBreak_mathb.h"
 #include "tests/shared/clips/ClipsFixture.h"
 
 namespace lark::test {
@@ -39,14 +41,14 @@ int runUntilStopped(const rt::MovieClipPtr& clip, int limit = 400) {
 
 TEST_F(ClipsTest, PraiseBannerRestsThenShowsAShuffledPraise) {
     rt::Math::seedRandom(7);
-    auto banner = std::dynamic_pointer_cast<combomc>(made("combomc"));
+    auto banner = std::dynamic_pointer_cast<PraiseBanner>(made("combomc"));
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->isPlaying());
     EXPECT_EQ(banner->getChildByName("tf_note"), nullptr);  // nothing shows at rest
 
     banner->play();
     tick(banner);
-    ASSERT_EQ(banner->currentFrame(), 2);
+    ASSERT_EQ(banner->currentFrame(), PraiseBanner::kPraise);
     auto list = banner->words.asArray();
     ASSERT_NE(list, nullptr);
     std::vector<std::string> got;
@@ -67,14 +69,14 @@ TEST_F(ClipsTest, PraiseBannerDrawsAfreshOnEveryPass) {
     for (int pass = 0; pass < 300; ++pass) {
         banner->play();
         tick(banner);
-        ASSERT_EQ(banner->currentFrame(), 2);
+        ASSERT_EQ(banner->currentFrame(), PraiseBanner::kPraise);
         std::string note = noteOf(banner);
         ASSERT_EQ(note.back(), '!');
         ++seen[note];
         repeated = repeated || note == previous;
         previous = note;
         EXPECT_EQ(runUntilStopped(banner), 23);  // frames 3 to 25, then back to the rest
-        ASSERT_EQ(banner->currentFrame(), 1);
+        ASSERT_EQ(banner->currentFrame(), PraiseBanner::kRest);
     }
     EXPECT_EQ(seen.size(), kPraises.size());  // each praise can come first
     EXPECT_TRUE(repeated);                    // and two passes in a row may show the same one
@@ -85,25 +87,26 @@ TEST_F(ClipsTest, PraiseBannerSegmentsEachEndOnTheRestFrame) {
         rt::Value from;
         int ticks;  // frames played before the segment's last frame sends the clip home
     };
-    const std::vector<Segment> segments = {{rt::Value(2), 23}, {rt::Value(28), 19}, {rt::Value("level"), 36}};
+    const std::vector<Segment> segments = {
+        {rt::Value(PraiseBanner::kPraise), 23}, {rt::Value(PraiseBanner::kWrongSwap), 19}, {rt::Value("level"), 36}};
     for (const auto& s : segments) {
         SCOPED_TRACE(s.from.toString());
         auto banner = made("combomc");
         banner->gotoAndPlay(s.from);
         EXPECT_EQ(runUntilStopped(banner), s.ticks);
-        EXPECT_EQ(banner->currentFrame(), 1);
+        EXPECT_EQ(banner->currentFrame(), PraiseBanner::kRest);
         EXPECT_FALSE(banner->isPlaying());
         // The rest frame always starts the praise again.
         banner->play();
         tick(banner);
-        EXPECT_EQ(banner->currentFrame(), 2);
+        EXPECT_EQ(banner->currentFrame(), PraiseBanner::kPraise);
     }
 }
 
 TEST_F(ClipsTest, RandomSortAnswersOnlyMinusOneOrOne) {
     rt::Math::seedRandom(3);
     std::set<double> answers;
-    for (int i = 0; i < 200; ++i) answers.insert(combomc::randomSort(rt::Value(1), rt::Value(1)));
+    for (int i = 0; i < 200; ++i) answers.insert(PraiseBanner::randomSort(rt::Value(1), rt::Value(1)));
     EXPECT_EQ(answers, (std::set<double>{-1, 1}));
 }
 
@@ -111,11 +114,11 @@ TEST_F(ClipsTest, BonusPopUpLeavesItsParentByItselfAtFrame25) {
     auto board = std::make_shared<rt::MovieClip>();
     auto bonus = made("bonusScoreBreak_mathb");
     board->addChild(bonus);
-    tick(bonus, 23);
-    EXPECT_EQ(bonus->currentFrame(), 24);
+    tick(bonus, bonusScoreBreak_mathb::kLeaveParent - 2);
+    EXPECT_EQ(bonus->currentFrame(), bonusScoreBreak_mathb::kLeaveParent - 1);
     EXPECT_TRUE(board->contains(bonus.get()));
     tick(bonus);
-    EXPECT_EQ(bonus->currentFrame(), 25);
+    EXPECT_EQ(bonus->currentFrame(), bonusScoreBreak_mathb::kLeaveParent);
     EXPECT_FALSE(board->contains(bonus.get()));
     EXPECT_EQ(bonus->parent(), nullptr);
     EXPECT_FALSE(bonus->isPlaying());
@@ -157,7 +160,7 @@ TEST_F(ClipsTest, DiamondMineOverlayRestsEmptyAndHoldsItsLastingMessages) {
     auto overlay = made("Efekt2_DM");
     EXPECT_TRUE(overlay->isPlaying());
     EXPECT_EQ(runUntilStopped(overlay), 70);
-    EXPECT_EQ(overlay->currentFrame(), 71);
+    EXPECT_EQ(overlay->currentFrame(), Efekt2_DM::kEmpty);
     EXPECT_EQ(overlay->currentLabel(), "");
     EXPECT_EQ(overlay->numChildren(), 0);
 
@@ -175,7 +178,7 @@ TEST_F(ClipsTest, DiamondMineOverlayRestsEmptyAndHoldsItsLastingMessages) {
         EXPECT_EQ(overlay->currentLabel(), label);
         EXPECT_GT(overlay->numChildren(), 0) << label;
         runUntilStopped(overlay);
-        EXPECT_EQ(overlay->currentFrame(), 71) << label;
+        EXPECT_EQ(overlay->currentFrame(), Efekt2_DM::kEmpty) << label;
         EXPECT_EQ(overlay->numChildren(), 0) << label;
     }
 }

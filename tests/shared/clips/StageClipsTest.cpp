@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "shared/stageclips/StopOnFrameClip.h"
+#include "runtime/timeline/Document.h"
+#include "shared/stageclips/AlertNotice.h"
+#include "shared/stageclips/AnswerFlash.h"
+#include "shared/stageclips/ParentRewindingFlash.h"
+#include "shared/stageclips/ParentRewindingMark.h"
+#include "shared/stageclips/RestingClip.h"
+#include "shared/stageclips/StarRewindingMark.h"
+#include "shared/stageclips/SynonymAntonymCaption.h"
 #include "tests/shared/clips/ClipsFixture.h"
 
 namespace lark::test {
@@ -12,10 +19,10 @@ namespace {
 struct StopCase {
     const char* name;
     const char* children;
-    int stop;  // the frame whose script stops the clip
+    int stop;  // the frame the clip rests on
 };
 
-// Markers resting on frame 1, then animations that play once and hold their last scripted frame.
+// RestingClip symbols: markers resting on frame 1, then animations that play once and hold their last frame.
 const std::vector<StopCase>& stopClips() {
     static const std::vector<StopCase> cases = {
     {"AAAAAA_269", "", 1},
@@ -69,6 +76,7 @@ const std::vector<StopCase>& stopClips() {
     return cases;
 }
 
+// Looping animations with no code: plain symbols.
 const std::vector<std::string> kLooping = {"KopieSymbol6copy32_1258", "KopieSymbol6copy33_2084",
                                            "KopieSymbol6copy3_1240",  "KopieSymbol6copy3_97_1859",
                                            "KopieSymbol6copy3_mb_1752", "g16_AAAA_2056"};
@@ -80,21 +88,24 @@ rt::MovieClipPtr rootWith(const rt::Value& gameMode) {
     return top;
 }
 
+// The clips with scripts of their own, each registered under its symbol.
 const std::vector<std::string> kScripted = {"CC_720",          "btnAns_717",        "easdadsad_98",
                                             "easdsadd_65_66_705", "easdsaddcopy2_448", "easdsadd_856"};
 
 }  // namespace
 
-TEST_F(ClipsTest, EveryStageClipIsMadeByItsClassName) {
-    std::vector<std::string> names = kLooping;
-    names.insert(names.end(), kScripted.begin(), kScripted.end());
-    for (const auto& c : stopClips()) names.push_back(c.name);
+TEST_F(ClipsTest, EveryStageClipIsMadeByItsSymbolName) {
+    // What className() answers: a scripted clip its symbol, a resting one RestingClip, a looping one no class.
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const auto& name : kScripted) names.emplace_back(name, name);
+    for (const auto& c : stopClips()) names.emplace_back(c.name, "RestingClip");
+    for (const auto& name : kLooping) names.emplace_back(name, "MovieClip");
     ASSERT_EQ(names.size(), 59u);
-    for (const auto& name : names) {
+    for (const auto& [name, answers] : names) {
         SCOPED_TRACE(name);
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(rt::SymbolRegistry::instance().create(name));
         ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->className(), name);
+        EXPECT_EQ(clip->className(), answers);
         EXPECT_EQ(clip->symbolName(), name);
         EXPECT_NE(clip->symbolDef(), nullptr);
     }
@@ -105,11 +116,10 @@ TEST_F(ClipsTest, StopClipsAreMadeByNameAndStopOnTheirFrame) {
     ASSERT_EQ(stopClips().size(), 47u);
     for (const auto& c : stopClips()) {
         SCOPED_TRACE(c.name);
-        auto clip = std::dynamic_pointer_cast<StopOnFrameClip>(rt::SymbolRegistry::instance().create(c.name));
+        auto clip = std::dynamic_pointer_cast<RestingClip>(rt::SymbolRegistry::instance().create(c.name));
         ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->className(), c.name);
         ASSERT_NE(clip->symbolDef(), nullptr);
-        EXPECT_EQ(clip->stopFrame(), c.stop);
+        EXPECT_EQ(clip->symbolDef()->rests, std::vector<int>{c.stop});
         EXPECT_GE(clip->totalFrames(), c.stop);
         for (const auto& child : split(c.children))
             EXPECT_NE(clip->child<rt::MovieClip>(child), nullptr) << child;
@@ -127,12 +137,12 @@ TEST_F(ClipsTest, StopClipsAreMadeByNameAndStopOnTheirFrame) {
     }
 }
 
-TEST_F(ClipsTest, ClipsWithAnEmptyScriptLoopForEver) {
+TEST_F(ClipsTest, AnimationsWithoutCodeLoopForEver) {
     for (const auto& name : kLooping) {
         SCOPED_TRACE(name);
         auto clip = made(name);
         ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->className(), name);
+        EXPECT_EQ(clip->symbolName(), name);
         ASSERT_GE(clip->totalFrames(), 35);
         tick(clip, 34);
         EXPECT_EQ(clip->currentFrame(), 35);
@@ -144,9 +154,11 @@ TEST_F(ClipsTest, ClipsWithAnEmptyScriptLoopForEver) {
 }
 
 TEST_F(ClipsTest, SynonymCaptionShowsTheAntonymFrameForGames28To30) {
+    constexpr int kSynonyms = SynonymAntonymCaption::kSynonyms, kAntonyms = SynonymAntonymCaption::kAntonyms;
     const std::vector<std::pair<rt::Value, int>> cases = {
-        {rt::Value(27), 1}, {rt::Value(28), 2}, {rt::Value(29), 2}, {rt::Value(30), 2},
-        {rt::Value(31), 1}, {rt::Value("29"), 2}, {rt::Value(), 1}, {rt::Value(28.5), 2},
+        {rt::Value(27), kSynonyms},   {rt::Value(28), kAntonyms}, {rt::Value(29), kAntonyms},
+        {rt::Value(30), kAntonyms},   {rt::Value(31), kSynonyms}, {rt::Value("29"), kAntonyms},
+        {rt::Value(), kSynonyms},     {rt::Value(28.5), kAntonyms},
     };
     for (const auto& [mode, frame] : cases) {
         SCOPED_TRACE(mode.toString());
@@ -163,29 +175,29 @@ TEST_F(ClipsTest, SynonymCaptionShowsTheAntonymFrameForGames28To30) {
 TEST_F(ClipsTest, AnswerFlashRunsEitherPartAndReturnsToRest) {
     auto flash = made("btnAns_717");
     EXPECT_FALSE(flash->isPlaying());
-    for (int start : {2, 12}) {
+    for (int start : {AnswerFlash::kRightFlash, AnswerFlash::kWrongFlash}) {
         SCOPED_TRACE(start);
         flash->gotoAndPlay(start);
-        int end = start == 2 ? 11 : 20;
+        int end = start == AnswerFlash::kRightFlash ? AnswerFlash::kRightFlashEnd : AnswerFlash::kWrongFlashEnd;
         tick(flash, end - start - 1);
         EXPECT_EQ(flash->currentFrame(), end - 1);
         EXPECT_TRUE(flash->isPlaying());
         tick(flash);
-        EXPECT_EQ(flash->currentFrame(), 1);
+        EXPECT_EQ(flash->currentFrame(), AnswerFlash::kRest);
         EXPECT_FALSE(flash->isPlaying());
     }
 }
 
 TEST_F(ClipsTest, NoticeOncePlayedHoldsFrameTwo) {
     auto notice = made("easdadsad_98");
-    EXPECT_EQ(notice->currentFrame(), 1);
+    EXPECT_EQ(notice->currentFrame(), AlertNotice::kHidden);
     EXPECT_FALSE(notice->isPlaying());
     notice->play();
     tick(notice, 2);
-    EXPECT_EQ(notice->currentFrame(), 2);
+    EXPECT_EQ(notice->currentFrame(), AlertNotice::kShown);
     EXPECT_FALSE(notice->isPlaying());
     tick(notice, 5);
-    EXPECT_EQ(notice->currentFrame(), 2);
+    EXPECT_EQ(notice->currentFrame(), AlertNotice::kShown);
 }
 
 TEST_F(ClipsTest, FlashSendsItsParentHomeAndPlaysOn) {
@@ -193,12 +205,12 @@ TEST_F(ClipsTest, FlashSendsItsParentHomeAndPlaysOn) {
     parent->gotoAndStop(3);
     auto flash = made("easdsadd_65_66_705");
     parent->addChild(flash);
-    tick(flash, 10);
-    EXPECT_EQ(flash->currentFrame(), 11);
+    tick(flash, ParentRewindingFlash::kRewindParent - 1);
+    EXPECT_EQ(flash->currentFrame(), ParentRewindingFlash::kRewindParent);
     EXPECT_EQ(parent->currentFrame(), 1);
     EXPECT_TRUE(flash->isPlaying());
     tick(flash);
-    EXPECT_EQ(flash->currentFrame(), 12);
+    EXPECT_EQ(flash->currentFrame(), ParentRewindingFlash::kRewindParent + 1);
 }
 
 TEST_F(ClipsTest, AnimationStopsThenSendsItsParentHome) {
@@ -209,13 +221,13 @@ TEST_F(ClipsTest, AnimationStopsThenSendsItsParentHome) {
     tick(anim, 15);
     EXPECT_EQ(parent->currentFrame(), 4);
     tick(anim);
-    EXPECT_EQ(anim->currentFrame(), 17);
+    EXPECT_EQ(anim->currentFrame(), ParentRewindingMark::kShown);
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_EQ(parent->currentFrame(), 1);
     // Without a parent the stop alone takes effect.
     auto alone = made("easdsaddcopy2_448");
     tick(alone, 20);
-    EXPECT_EQ(alone->currentFrame(), 17);
+    EXPECT_EQ(alone->currentFrame(), ParentRewindingMark::kShown);
     EXPECT_FALSE(alone->isPlaying());
 }
 
@@ -228,7 +240,7 @@ TEST_F(ClipsTest, AnimationSendsTheRootsStarHomeOnlyWhenThereIsOne) {
     auto anim = made("easdsadd_856");
     top->addChild(anim);
     tick(anim, 16);
-    EXPECT_EQ(anim->currentFrame(), 17);
+    EXPECT_EQ(anim->currentFrame(), StarRewindingMark::kShown);
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_EQ(star->currentFrame(), 1);
 
@@ -236,7 +248,7 @@ TEST_F(ClipsTest, AnimationSendsTheRootsStarHomeOnlyWhenThereIsOne) {
     auto other = made("easdsadd_856");
     bare->addChild(other);
     tick(other, 20);
-    EXPECT_EQ(other->currentFrame(), 17);
+    EXPECT_EQ(other->currentFrame(), StarRewindingMark::kShown);
     EXPECT_FALSE(other->isPlaying());
 }
 

@@ -1,7 +1,7 @@
 // The on-screen keyboard under a recording host: the order of its keys for each `keyboard` value, and every
 // press reaching the host's `typeChar` with the key itself (carrying its letter) as the pressed object.
 #include "runtime/display/TextField.h"
-#include "shared/widgets/letters_630.h"
+#include "shared/widgets/LetterKeyboard.h"
 #include "tests/shared/widgets/WidgetFixture.h"
 
 namespace lark::test {
@@ -18,7 +18,7 @@ protected:
         });
         host->setY(400);
         root->addChild(host);
-        keys = create<letters_630>("letters_630");
+        keys = create<LetterKeyboard>("letters_630");
         host->addChild(keys);
         settle();
     }
@@ -35,7 +35,7 @@ protected:
 
     std::vector<std::string> log;
     std::shared_ptr<RecordingClip> host;
-    std::shared_ptr<letters_630> keys;
+    std::shared_ptr<LetterKeyboard> keys;
 };
 
 TEST_F(Keyboard, TheHostsLayoutChoosesTheBoardAndTheOrder) {
@@ -44,17 +44,18 @@ TEST_F(Keyboard, TheHostsLayoutChoosesTheBoardAndTheOrder) {
         int frame;
         std::string order;
     };
+    constexpr int kLetters = LetterKeyboard::kLetterBoard, kQwerty = LetterKeyboard::kQwertyBoard;
     const Case cases[] = {
-        {Value(), 1, letters_630::ALPHABETICAL},  {Value(1), 1, letters_630::ALPHABETICAL},
-        {Value(7), 1, letters_630::ALPHABETICAL}, {Value(2), 1, letters_630::QWERTY},
-        {Value("2"), 1, letters_630::QWERTY},     {Value(3), 2, letters_630::QWERTY},
+        {Value(), kLetters, LetterKeyboard::ALPHABETICAL},  {Value(1), kLetters, LetterKeyboard::ALPHABETICAL},
+        {Value(7), kLetters, LetterKeyboard::ALPHABETICAL}, {Value(2), kLetters, LetterKeyboard::QWERTY},
+        {Value("2"), kLetters, LetterKeyboard::QWERTY},     {Value(3), kQwerty, LetterKeyboard::QWERTY},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout.toString());
         build(c.layout);
         player.frames(3);
         EXPECT_EQ(keys->currentFrame(), c.frame);
-        std::string shown = c.frame == 1 ? labels("letter", 1, "tf_letter") : labels("btn", 2, "key");
+        std::string shown = c.frame == kLetters ? labels("letter", 1, "tf_letter") : labels("btn", 2, "key");
         EXPECT_EQ(shown, c.order);
         EXPECT_EQ(keys->letters.asArray()->join(""), c.order);
         root->removeChild(host);
@@ -68,7 +69,7 @@ TEST_F(Keyboard, EveryKeyOfTheFirstBoardHandsItsLetterToTheHost) {
     std::vector<std::string> expected;
     for (int n = 1; n <= 26; ++n) {
         press(childOf(keys, "letter" + std::to_string(n)));
-        expected.push_back("letter" + std::to_string(n) + ":" + std::string(1, letters_630::QWERTY[n - 1]));
+        expected.push_back("letter" + std::to_string(n) + ":" + std::string(1, LetterKeyboard::QWERTY[n - 1]));
     }
     EXPECT_EQ(log, expected);
 }
@@ -79,7 +80,7 @@ TEST_F(Keyboard, EveryKeyOfTheSecondBoardHandsItsLetterToTheHostOnThePress) {
     for (int n = 2; n <= 27; ++n) {
         auto key = childOf(keys, "btn" + std::to_string(n));
         down(key);
-        expected.push_back("btn" + std::to_string(n) + ":" + std::string(1, letters_630::QWERTY[n - 2]));
+        expected.push_back("btn" + std::to_string(n) + ":" + std::string(1, LetterKeyboard::QWERTY[n - 2]));
         EXPECT_EQ(log, expected);  // already on the press
         up(key);
     }
@@ -102,10 +103,10 @@ TEST_F(Keyboard, TheTwoSpareKeysOfTheSecondBoardAreLeftAlone) {
 }
 
 TEST_F(Keyboard, AKeyboardWithoutAHostStillBuildsItsBoard) {
-    keys = create<letters_630>("letters_630");
+    keys = create<LetterKeyboard>("letters_630");
     root->addChild(keys);
     settle();
-    EXPECT_EQ(labels("letter", 1, "tf_letter"), letters_630::ALPHABETICAL);
+    EXPECT_EQ(labels("letter", 1, "tf_letter"), LetterKeyboard::ALPHABETICAL);
     press(childOf(keys, "letter1"));  // the root has no typeChar: nothing happens
 }
 

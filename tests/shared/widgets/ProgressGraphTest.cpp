@@ -5,7 +5,7 @@
 
 #include "runtime/display/Graphics.h"
 #include "runtime/display/TextField.h"
-#include "shared/widgets/progress_2104.h"
+#include "shared/widgets/ScoreHistoryPanel.h"
 #include "tests/shared/widgets/WidgetFixture.h"
 
 namespace lark::test {
@@ -23,7 +23,7 @@ class ProgressGraph : public WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        panel = create<progress_2104>("progress_2104");
+        panel = create<ScoreHistoryPanel>("progress_2104");
         panel->setName("mcProgress");
         root->addChild(panel);
         settle();
@@ -59,12 +59,12 @@ protected:
         expectFinite();
     }
 
-    std::shared_ptr<progress_2104> panel;
+    std::shared_ptr<ScoreHistoryPanel> panel;
 };
 
 TEST_F(ProgressGraph, WaitsClosedUntilTheShellOpensIt) {
     player.frames(3);
-    EXPECT_EQ(panel->currentFrame(), 1);
+    EXPECT_EQ(panel->currentFrame(), ScoreHistoryPanel::kClosed);
     EXPECT_FALSE(graph());
 }
 
@@ -89,7 +89,7 @@ TEST_F(ProgressGraph, ScoresAreScaledAgainstTheHighestOverTheFullWidth) {
         std::vector<Value> scores(c.scores.begin(), c.scores.end());
         root->set("progress12", Value::newArray(scores));
         open(12);
-        ASSERT_EQ(panel->currentFrame(), 2);
+        ASSERT_EQ(panel->currentFrame(), ScoreHistoryPanel::kOpen);
         EXPECT_EQ(points(), c.at);
         // The pen starts on the first point and draws to every point in turn.
         std::vector<Pt> pen{c.at.front()};
@@ -101,7 +101,7 @@ TEST_F(ProgressGraph, ScoresAreScaledAgainstTheHighestOverTheFullWidth) {
         EXPECT_EQ(style.a[0], 3);
         EXPECT_EQ(style.color, 0x0099FFu);
         press(childOf(panel, "btnExit"));
-        EXPECT_EQ(panel->currentFrame(), 1);
+        EXPECT_EQ(panel->currentFrame(), ScoreHistoryPanel::kClosed);
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(ProgressGraph, CloseActsOnThePress) {
     root->set("progress12", history({0, 10}));
     open(12);
     down(childOf(panel, "btnExit"));
-    EXPECT_EQ(panel->currentFrame(), 1);
+    EXPECT_EQ(panel->currentFrame(), ScoreHistoryPanel::kClosed);
     player.up(0, 0);
 }
 

@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "runtime/net/ImageDecode.h"
-#include "shared/widgets/Meny.h"
-#include "shared/widgets/bc_extra_2098.h"
-#include "shared/widgets/letters_630.h"
-#include "shared/widgets/progress_2104.h"
-#include "shared/widgets/saveDialog2_529.h"
+#include "shared/widgets/BottomMenuBar.h"
+#include "shared/widgets/LetterKeyboard.h"
+#include "shared/widgets/LetterTilesSaveDialog.h"
+#include "shared/widgets/RatePanel.h"
+#include "shared/widgets/ScoreHistoryPanel.h"
 #include "tests/shared/widgets/WidgetFixture.h"
 
 namespace lark::test {
@@ -56,7 +56,7 @@ protected:
 TEST_F(Screenshot, GraphPanel) {
     root->set("progress12", Value::newArray({0, 120, 80, 200, 150, 260, 240, 90, 260}));
     store("larkspoonpro").set("g12", Value(260));
-    auto panel = create<progress_2104>("progress_2104");
+    auto panel = create<ScoreHistoryPanel>("progress_2104");
     panel->setName("mcProgress");
     root->addChild(panel);
     settle();
@@ -87,7 +87,7 @@ TEST_F(Screenshot, Keyboard) {
         host->set("keyboard", Value(layout));
         host->setY(480);
         root->addChild(host);
-        auto keys = create<letters_630>("letters_630");
+        auto keys = create<LetterKeyboard>("letters_630");
         host->addChild(keys);
         settle();
         auto img = shoot(layout == 3 ? "widget_keyboard" : "widget_keyboard_abc");
@@ -103,9 +103,9 @@ TEST_F(Screenshot, Keyboard) {
 // The menu bar along the bottom with the rate panel above it, then the saved-game question and its exit
 // menu: panels and buttons in the accent colour, on the stage.
 TEST_F(Screenshot, BarAndPanels) {
-    auto bar = create<Meny>("Meny");
+    auto bar = create<BottomMenuBar>("Meny");
     root->addChild(bar);
-    auto rate = create<bc_extra_2098>("bc_extra_2098");
+    auto rate = create<RatePanel>("bc_extra_2098");
     rate->setX(30);
     rate->setY(250);
     root->addChild(rate);
@@ -121,8 +121,11 @@ TEST_F(Screenshot, BarAndPanels) {
 
     auto host = rt::make<rt::MovieClip>();
     host->setName("game");
+    Value held = Value::newObject();  // a game with a word accepted: its exit menu offers the save
+    held.set("value", Value(120));
+    host->set("score", held);
     root->addChild(host);
-    auto dialog = create<saveDialog2_529>("saveDialog2_529");
+    auto dialog = create<LetterTilesSaveDialog>("saveDialog2_529");
     dialog->setName("dialogSave");
     dialog->setX(40);
     dialog->setY(240);

@@ -1,0 +1,23 @@
+// The 22 word lists of the word-search games, one per word-list language (1 English ... 22 Tagalog), read
+// from data/wordsearch/w1.txt ... w22.txt once per process on first use and shared by every game. Each list is
+// one line of upper-case entries joined by single commas. A list that cannot be read is reported on standard
+// error once and answers "".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lark {
+
+class WordSearchLists {
+public:
+    static constexpr int kLanguages = 22;
+    // The list of word-list language `lang`; "" for a number outside 1 to 22.
+    static const std::string& list(int lang);
+    // The candidates a grid draws from: the list split at ",", shuffled with the random comparator (the
+    // tolerant sort), the first `count` pieces of 3 to 7 characters taken, sorted by character code and
+    // without repeats.
+    static std::vector<std::string> candidates(const std::string& list, std::size_t count);
+};
+
+}  // namespace lark

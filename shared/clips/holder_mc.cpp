@@ -1,9 +1,0 @@
-#include "shared/clips/holder_mc.h"
-
-namespace lark {
-
-holder_mc::holder_mc() : rt::MovieClip("holder_mc") {}
-
-RT_SYMBOL(holder_mc);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/HH_Symbol10_2142.h"
-
-namespace lark {
-
-RT_SYMBOL(HH_Symbol10_2142);
-
-}  // namespace lark

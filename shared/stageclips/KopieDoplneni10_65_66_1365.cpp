@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieDoplneni10_65_66_1365.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieDoplnění10_65_66_1365);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieSymbol11_841.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieSymbol11_841);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieSymbol12_1015.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieSymbol12_1015);
-
-}  // namespace lark

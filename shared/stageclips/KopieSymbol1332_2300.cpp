@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieSymbol1332_2300.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieSymbol1332_2300);
-
-}  // namespace lark

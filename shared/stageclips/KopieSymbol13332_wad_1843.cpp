@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieSymbol13332_wad_1843.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieSymbol13332_wad_1843);
-
-}  // namespace lark

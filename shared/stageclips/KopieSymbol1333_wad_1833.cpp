@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieSymbol1333_wad_1833.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieSymbol1333_wad_1833);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieSymbol133_117.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieSymbol133_117);
-
-}  // namespace lark

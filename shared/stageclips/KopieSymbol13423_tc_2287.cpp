@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieSymbol13423_tc_2287.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieSymbol13423_tc_2287);
-
-}  // namespace lark

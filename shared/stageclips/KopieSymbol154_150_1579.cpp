@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieSymbol154_150_1579.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieSymbol154_150_1579);
-
-}  // namespace lark

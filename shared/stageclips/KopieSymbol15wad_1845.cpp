@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieSymbol15wad_1845.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieSymbol15wad_1845);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/KopieSymbol25copy_280.h"
-
-namespace lark {
-
-RT_SYMBOL(KopieSymbol25copy_280);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/MEMORYMC_1933.h"
-
-namespace lark {
-
-RT_SYMBOL(MEMORYMC_1933);
-
-}  // namespace lark

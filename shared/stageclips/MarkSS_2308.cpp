@@ -1,7 +1,0 @@
-#include "shared/stageclips/MarkSS_2308.h"
-
-namespace lark {
-
-RT_SYMBOL(MarkSS_2308);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/Mark_2270.h"
-
-namespace lark {
-
-RT_SYMBOL(Mark_2270);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/Mark_2292.h"
-
-namespace lark {
-
-RT_SYMBOL(Mark_2292);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/Symbol131_2186.h"
-
-namespace lark {
-
-RT_SYMBOL(Symbol131_2186);
-
-}  // namespace lark

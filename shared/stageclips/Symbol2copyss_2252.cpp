@@ -1,7 +1,0 @@
-#include "shared/stageclips/Symbol2copyss_2252.h"
-
-namespace lark {
-
-RT_SYMBOL(Symbol2copyss_2252);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/adasd_344.h"
-
-namespace lark {
-
-RT_SYMBOL(adasd_344);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/adasd_346.h"
-
-namespace lark {
-
-RT_SYMBOL(adasd_346);
-
-}  // namespace lark

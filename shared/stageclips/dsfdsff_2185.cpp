@@ -1,7 +1,0 @@
-#include "shared/stageclips/dsfdsff_2185.h"
-
-namespace lark {
-
-RT_SYMBOL(dsfdsff_2185);
-
-}  // namespace lark

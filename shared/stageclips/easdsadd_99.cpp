@@ -1,7 +1,0 @@
-#include "shared/stageclips/easdsadd_99.h"
-
-namespace lark {
-
-RT_SYMBOL(easdsadd_99);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/easdsaddcopy3_681.h"
-
-namespace lark {
-
-RT_SYMBOL(easdsaddcopy3_681);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/easdsaddcopy4_733.h"
-
-namespace lark {
-
-RT_SYMBOL(easdsaddcopy4_733);
-
-}  // namespace lark

@@ -1,7 +1,0 @@
-#include "shared/stageclips/ssswwcopy2_2103.h"
-
-namespace lark {
-
-RT_SYMBOL(ssswwcopy2_2103);
-
-}  // namespace lark
