@@ -5,11 +5,13 @@
 // the peak RSS, the resident size after the first pass and its growth after it, and each game's
 // 99th-percentile frame over the whole run. Goals: p99 <= 5 ms per game on one core (run it under
 // `taskset -c N`), peak RSS <= 150 MB, growth after the first pass <= 10 MB. A game joins the run when its
-// frame no longer shows the placeholder card.
+// frame no longer shows the placeholder card. Frame times are taken twice: on the wall clock, and as the
+// processor time of the thread (`cpu` counters), which a machine busy with other work does not inflate.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +53,12 @@ double peakResidentMb() {
     return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
+double threadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -67,7 +75,8 @@ struct Run {
     std::vector<int> games;
     int passes = 0;
     int slotFrames = 0;
-    std::map<int, std::vector<double>> frameMs;  // per game, over all passes
+    std::map<int, std::vector<double>> frameMs;     // per game, over all passes: wall clock
+    std::map<int, std::vector<double>> frameCpuMs;  // and processor time of the thread
     double residentAfterFirstPass = 0;
 
     void boot() {
@@ -93,7 +102,7 @@ struct Run {
         }
         const int count = std::max<int>(1, static_cast<int>(games.size()));
         slotFrames = count * kSlotFrames * 2 <= kRunFrames ? kSlotFrames : kRunFrames / (2 * count);
-        passes = kRunFrames / (count * slotFrames);
+        passes = (kRunFrames + count * slotFrames - 1) / (count * slotFrames);  // at least the run's frames
     }
 
     ~Run() {
@@ -102,14 +111,17 @@ struct Run {
         if (!dataDir.empty()) fs::remove_all(dataDir, ec);
     }
 
-    // One game's turn in a pass: its frame times in milliseconds.
-    std::vector<double> playTurn(int game, int pass) {
+    // One game's turn in a pass: its frame times in milliseconds, on the wall clock and in processor time.
+    std::vector<double> playTurn(int game, int pass, std::vector<double>& cpuMs) {
         std::vector<double> ms;
         ms.reserve(static_cast<std::size_t>(slotFrames));
+        cpuMs.clear();
+        cpuMs.reserve(static_cast<std::size_t>(slotFrames));
         RandomPlay play(player, *root, 1000u + static_cast<unsigned>(game) + 7919u * static_cast<unsigned>(pass));
         RandomPlay::Hooks hooks;
         hooks.frame = [&](const RandomPlay::Input& input) {
             auto t0 = std::chrono::steady_clock::now();
+            const double c0 = threadCpuMs();
             input();
             player.frames(1);
             cairo_t* cr = cairo_create(surface.get());
@@ -117,6 +129,7 @@ struct Run {
             cairo_destroy(cr);
             cairo_surface_flush(surface.get());
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            cpuMs.push_back(threadCpuMs() - c0);
         };
         std::string error = play.play(game, GameRoad::Mode::Normal, slotFrames, hooks);
         if (!error.empty()) std::fprintf(stderr, "game %d: %s\n", game, error.c_str());
@@ -135,20 +148,23 @@ Run& run() {
 
 void BM_GameTurn(benchmark::State& state, int game, int pass) {
     Run& r = run();
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     for (auto _ : state) {
-        ms = r.playTurn(game, pass);
+        ms = r.playTurn(game, pass, cpuMs);
         double total = 0;
         for (double m : ms) total += m;
         state.SetIterationTime(total / 1000.0);
     }
     auto& all = r.frameMs[game];
     all.insert(all.end(), ms.begin(), ms.end());
+    auto& allCpu = r.frameCpuMs[game];
+    allCpu.insert(allCpu.end(), cpuMs.begin(), cpuMs.end());
     if (pass == 1 && game == r.games.back()) r.residentAfterFirstPass = residentMb();
     state.counters["frames"] = static_cast<double>(ms.size());
     state.counters["p50_ms"] = percentile(ms, 0.50);
     state.counters["p99_ms"] = percentile(ms, 0.99);
     state.counters["max_ms"] = percentile(ms, 1.0);
+    state.counters["p99_cpu_ms"] = percentile(cpuMs, 0.99);
     state.counters["rss_mb"] = residentMb();
 }
 
@@ -168,6 +184,13 @@ void BM_Memory(benchmark::State& state) {
         worst = std::max(worst, p99);
     }
     state.counters["worst_p99_ms"] = worst;
+    double worstCpu = 0;
+    for (const auto& [game, ms] : r.frameCpuMs) {
+        double p99 = percentile(ms, 0.99);
+        state.counters["p99_cpu_ms_g" + std::to_string(game)] = p99;
+        worstCpu = std::max(worstCpu, p99);
+    }
+    state.counters["worst_p99_cpu_ms"] = worstCpu;
 }
 
 }  // namespace
