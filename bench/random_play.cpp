@@ -177,20 +177,18 @@ void BM_Memory(benchmark::State& state) {
     state.counters["rss_first_pass_mb"] = r.residentAfterFirstPass;
     state.counters["rss_end_mb"] = residentMb();
     state.counters["growth_mb"] = residentMb() - r.residentAfterFirstPass;
-    double worst = 0;
-    for (const auto& [game, ms] : r.frameMs) {
-        double p99 = percentile(ms, 0.99);
-        state.counters["p99_ms_g" + std::to_string(game)] = p99;
-        worst = std::max(worst, p99);
-    }
-    state.counters["worst_p99_ms"] = worst;
-    double worstCpu = 0;
-    for (const auto& [game, ms] : r.frameCpuMs) {
-        double p99 = percentile(ms, 0.99);
-        state.counters["p99_cpu_ms_g" + std::to_string(game)] = p99;
-        worstCpu = std::max(worstCpu, p99);
-    }
-    state.counters["worst_p99_cpu_ms"] = worstCpu;
+    // Each game's 99th-percentile frame over the whole run, and the worst of them.
+    auto p99PerGame = [&state](const std::map<int, std::vector<double>>& perGame, const std::string& name) {
+        double worst = 0;
+        for (const auto& [game, ms] : perGame) {
+            double p99 = percentile(ms, 0.99);
+            state.counters[name + "_g" + std::to_string(game)] = p99;
+            worst = std::max(worst, p99);
+        }
+        state.counters["worst_" + name] = worst;
+    };
+    p99PerGame(r.frameMs, "p99_ms");
+    p99PerGame(r.frameCpuMs, "p99_cpu_ms");
 }
 
 }  // namespace
