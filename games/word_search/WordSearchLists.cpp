@@ -33,11 +33,25 @@ const std::string& WordSearchLists::list(int lang) {
     return lists[lang - 1];
 }
 
+namespace {
+
+double listsRandomSort(const rt::Value&, const rt::Value&) { return rt::Math::random() < 0.5 ? -1.0 : 1.0; }
+
+}  // namespace
+
+void WordSearchLists::shuffle(std::vector<std::string>& words) {
+    auto a = rt::Array::make();
+    for (auto& w : words) a->push(rt::Value(std::move(w)));
+    a->sort([](const rt::Value& x, const rt::Value& y) { return listsRandomSort(x, y); });
+    words.clear();
+    for (const rt::Value& w : a->items()) words.push_back(w.string());
+}
+
 std::vector<std::string> WordSearchLists::candidates(const std::string& list, std::size_t count, int longest,
                                                      bool spareLast) {
     auto pieces = rt::Array::make();
     for (std::string& piece : rt::str::split(list, ",")) pieces->push(rt::Value(std::move(piece)));
-    pieces->sort([](const rt::Value&, const rt::Value&) { return rt::Math::random() < 0.5 ? -1.0 : 1.0; });
+    pieces->sort([](const rt::Value& x, const rt::Value& y) { return listsRandomSort(x, y); });
     std::vector<rt::Value> fitting;
     for (const rt::Value& piece : pieces->items()) {
         const int n = rt::str::length(piece.string());
