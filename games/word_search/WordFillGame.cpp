@@ -31,7 +31,8 @@ WordSearchGrid::Settings WordFillGame::gridSettings() {
     s.outlineSize = 1;
     s.offset = rt::Point(25, 215);
     s.letterFormat = WordSearchGrid::centred("Arial", 45, 0x0099FF, false);
-    s.letterFormat2 = WordSearchGrid::centred("Arial Bold", 22, 0xFFFFFF, true);
+    // The list's type is 28 on this 600-wide board, so that it stays 16 pixels high on the stage.
+    s.letterFormat2 = WordSearchGrid::centred("Arial Bold", 28, 0xFFFFFF, true);
     // No colour list: the one line colour, drawn transparent (the tiles show the selection).
     s.colors = {0x66FF00};
     s.lineColor = 0x66FF00;
