@@ -50,8 +50,9 @@ protected:
         std::string tmpl = (std::filesystem::temp_directory_path() / "larkdoc-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         docDir = tmpl;
+        // The real level screen (the word search games' container) gives way to the stand-in.
         for (const auto& e : std::filesystem::directory_iterator(rt::sourcePath("/document")))
-            if (e.path().extension() == ".json")
+            if (e.path().extension() == ".json" && e.path().filename() != "game70_container.json")
                 std::filesystem::create_symlink(e.path(), docDir / e.path().filename());
         std::ofstream(docDir / "zz_champion_stand_in.json") << standInDocument();
     }
