@@ -248,8 +248,8 @@ def themed_panel(name, backdrop, first_title, with_again, score_caption):
     if with_again:
         pl.append(label("tt", 30, y, first_title, 340, 36, 28, color=GREEN, bold=True, align="center"))
     else:
-        pl.append(label("tf_level", 30, y, "LEVEL", 162, 36, 28, color=GREEN, bold=True, align="right"))
-        pl.append(label("", 200, y, " COMPLETE", 170, 36, 28, color=GREEN, bold=True))
+        pl.append(label("tf_level", 40, y, "LEVEL", 136, 36, 26, color=GREEN, bold=True, align="right"))
+        pl.append(label("", 184, y, "COMPLETE", 170, 36, 26, color=GREEN, bold=True))
     pl.append(label("", 30, y + 44, score_caption, 340, 24, 18, color=CAPTION_BOTH, bold=True, align="center"))
     pl.append(label("tf_score", 30, y + 66, "0", 340, 46, 36, color=ACCENT, bold=True, align="center"))
     by = y + 124
