@@ -86,6 +86,23 @@ TEST(CategoryWordBank, FortyThemesWithTheirNamesAndCounts) {
               "ABOVE,AROUND,BEHIND,BETWEEN,INSIDE,OUTSIDE,OVER,UNDER,BELOW,WITH,NEAR,AFTER,BEFORE,FROM");
 }
 
+// The themes the vocabulary family's card game deals from: the repeats and the pairs whose halves meet.
+TEST(CategoryWordBank, TheThemesWithRepeatsAndMeetingHalves) {
+    const auto& themes = CategoryWordBank::themes();
+    ASSERT_EQ(themes.size(), 40u);
+    auto words = [&](std::size_t i) { return wordsOf(themes[i].words); };
+    auto count = [&](std::size_t i, const std::string& w) {
+        const auto list = words(i);
+        return std::count(list.begin(), list.end(), w);
+    };
+    const auto body = words(8);
+    EXPECT_EQ(body.size(), 56u);
+    EXPECT_EQ(std::set<std::string>(body.begin(), body.end()).size(), 34u);
+    EXPECT_EQ(count(5, "SAND"), 3);
+    for (const char* w : {"BILLION", "MILLION", "FOUR"}) EXPECT_EQ(count(7, w), 1) << w;
+    for (const char* w : {"TEN", "TWO"}) EXPECT_EQ(count(31, w), 1) << w;
+}
+
 TEST(CategoryWordBank, WordsAreDictionaryWordsShortEnoughForEveryDifficulty) {
     for (const auto& t : CategoryWordBank::themes()) {
         SCOPED_TRACE(t.category);
