@@ -55,15 +55,7 @@ WordSearchGrid::Settings GuessAndFindGame::gridSettings() {
     s.bandPixelHinting = true;
     s.bandCaps = "square";
     s.bandShift = 4;
-    // The placed words are kept in fields below the stage: they are asked, never listed.
-    s.labelColumns = 1;
-    s.labelX = 100;
-    s.labelY = 3000;
-    s.labelWidth = 400;
-    s.labelRowGap = 0;
-    s.labelEmbedFonts = false;
-    s.labelAdvanced = false;
-    s.labelFilterSource.clear();
+    s.parkLabels();
     return s;
 }
 

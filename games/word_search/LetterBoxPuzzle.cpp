@@ -172,6 +172,17 @@ void LetterBoxPuzzle::showHint(rt::Event*) {
     showLimit();
 }
 
+void LetterBoxPuzzle::buildLevel(double bonus) {
+    initWords();
+    hints.clear();
+    grid_->currColor = 0;
+    startWordSearch();
+    wireHint();
+    if (auto marker = h()) marker->setX(kParked);
+    stop();
+    startBonus(bonus);
+}
+
 void LetterBoxPuzzle::wireHint() {
     if (auto b = btnHint()) {
         b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &LetterBoxPuzzle::showHint);

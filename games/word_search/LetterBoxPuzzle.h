@@ -105,6 +105,9 @@ protected:
     virtual void released() {}
     virtual Look markerLook() const = 0;
 
+    // The level's grid and list from wordlist1, the hint button wired and its marker parked; the clip stops
+    // there and the bonus counter starts at `bonus`.
+    void buildLevel(double bonus);
     // The hint button calls showHint on a press.
     void wireHint();
     // Starts the bonus counter at `start`.

@@ -85,14 +85,7 @@ void LevelSeriesPuzzle::frame2() {
     allwords.clear();
     setTextIf(tf_level(), rt::numberToString(level) + "/" + rt::numberToString(maxLevels));
     setTextIf(tf_name(), titleOf(sc ? sc->cat : ""));
-    initWords();
-    hints.clear();
-    grid_->currColor = 0;
-    startWordSearch();
-    wireHint();
-    if (auto marker = h()) marker->setX(kParked);
-    stop();
-    startBonus(kStartBonus);
+    buildLevel(kStartBonus);
     showLimit();
     if (auto b = btnExit()) {
         b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &LevelSeriesPuzzle::exit);

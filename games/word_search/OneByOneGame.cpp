@@ -30,15 +30,7 @@ WordSearchGrid::Settings OneByOneGame::gridSettings() {
     s.letterEmbedFonts = false;
     s.letterFilterSource = "ex";
     s.bandShift = 0;
-    // The laid words wait in fields below the stage: they are asked, never listed.
-    s.labelColumns = 1;
-    s.labelX = 100;
-    s.labelY = 3000;
-    s.labelWidth = 400;
-    s.labelRowGap = 0;
-    s.labelEmbedFonts = false;
-    s.labelAdvanced = false;
-    s.labelFilterSource.clear();
+    s.parkLabels();
     return s;
 }
 
@@ -77,8 +69,7 @@ std::string OneByOneGame::countText(double current, std::size_t words) {
 
 void OneByOneGame::frame1() {
     stop();
-    auto* root = MainTimeline::of(*this);
-    const double lang = root && root->myLang ? root->myLang->data()->get("currentLang").toNumber() : 1;
+    const double lang = WordSearchGrid::listLanguage(*this);
     staticwords = WordSearchLists::list(static_cast<int>(lang));
     sopicc = rt::SharedObject::getLocal("worsearch2015");
     if (sopicc->data()->get("bc").isUndefined()) {

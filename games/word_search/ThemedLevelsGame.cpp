@@ -130,14 +130,7 @@ void ThemedLevelsGame::frame2() {
     setTextIf(tf_level(), counterText(gameMode, level));
     setTextIf(tf_diff(), rt::str::toUpperCase(diff));
     setTextIf(tf_name(), rt::str::toUpperCase(e[1].toString()));
-    initWords();
-    hints.clear();
-    grid_->currColor = 0;
-    startWordSearch();
-    wireHint();
-    if (auto marker = h()) marker->setX(kParked);
-    stop();
-    startBonus(kStartBonus);
+    buildLevel(kStartBonus);
     chosenBc = 1;
     showLimit();
     if (auto b = btnExit()) {

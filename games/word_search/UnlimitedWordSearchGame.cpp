@@ -71,9 +71,7 @@ void UnlimitedWordSearchGame::frame1() {
     score = 0;
 
     sopic = rt::SharedObject::getLocal("WSG2");
-    const rt::Value stored = sopic->data()->get("chosenBc");
-    chosenBc = stored.isUndefined() ? 1 : stored.toNumber();
-    if (auto b = bc()) b->gotoAndStop(rt::Value(chosenBc));
+    chosenBc = WordSearchGrid::showStoredBackground(*sopic, bc());
     if (auto b = btnBc()) {
         b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &UnlimitedWordSearchGame::changeBc);
         b->buttonMode = true;

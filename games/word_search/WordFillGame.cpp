@@ -84,9 +84,7 @@ void WordFillGame::frame1() {
         b->buttonMode = true;
     }
     sopic = rt::SharedObject::getLocal("crosswordsssSs");
-    const rt::Value stored = sopic->data()->get("chosenBc");
-    chosenBc = stored.isUndefined() ? 1 : stored.toNumber();
-    if (auto b = bc()) b->gotoAndStop(rt::Value(chosenBc));
+    chosenBc = WordSearchGrid::showStoredBackground(*sopic, bc());
     if (auto b = btnBc()) {
         b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &WordFillGame::changeBc);
         b->buttonMode = true;
@@ -94,8 +92,7 @@ void WordFillGame::frame1() {
 }
 
 void WordFillGame::startWordSearch() {
-    auto* root = MainTimeline::of(*this);
-    const double lang = root && root->myLang ? root->myLang->data()->get("currentLang").toNumber() : 1;
+    const double lang = WordSearchGrid::listLanguage(*this);
     const auto words = WordSearchLists::candidates(WordSearchLists::list(static_cast<int>(lang)), kCandidates, 7, true);
     wordlist1.clear();
     for (std::size_t i = 0; i < words.size(); ++i) wordlist1 += (i ? "," : "") + words[i];

@@ -37,6 +37,29 @@ double WordSearchGrid::stepBackground(rt::MovieClip& bc, double chosen) {
     return chosen + 1;
 }
 
+double WordSearchGrid::showStoredBackground(const rt::SharedObject& store, const rt::MovieClipPtr& bc) {
+    const rt::Value stored = store.data()->get("chosenBc");
+    const double chosen = stored.isUndefined() ? 1 : stored.toNumber();
+    if (bc) bc->gotoAndStop(rt::Value(chosen));
+    return chosen;
+}
+
+double WordSearchGrid::listLanguage(const rt::DisplayObject& host) {
+    auto* root = MainTimeline::of(host);
+    return root && root->myLang ? root->myLang->data()->get("currentLang").toNumber() : 1;
+}
+
+void WordSearchGrid::Settings::parkLabels() {
+    labelColumns = 1;
+    labelX = 100;
+    labelY = 3000;
+    labelWidth = 400;
+    labelRowGap = 0;
+    labelEmbedFonts = false;
+    labelAdvanced = false;
+    labelFilterSource.clear();
+}
+
 rt::TextFormat WordSearchGrid::centred(const std::string& font, double size, std::uint32_t color, bool bold) {
     rt::TextFormat f;
     f.font = font;
@@ -139,7 +162,7 @@ std::string WordSearchGrid::fillerLetter() const {
     std::string letter = rt::str::fromCharCode(65 + std::floor(rt::Math::random() * 26));
     if (settings.filler == Filler::ByLanguage) {
         if (auto* root = MainTimeline::of(*host_)) {
-            const double lang = root->myLang ? root->myLang->data()->get("currentLang").toNumber() : 1;
+            const double lang = listLanguage(*host_);
             if (lang == 9 || lang == 16) letter = root->getLetterRuss();
         }
     }

@@ -22,6 +22,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/Event.h"
+#include "runtime/store/SharedObject.h"
 #include "runtime/timeline/MovieClip.h"
 
 namespace lark {
@@ -72,6 +73,9 @@ public:
         bool labelAdvanced = true;  // advanced anti-aliasing
         std::string labelFilterSource = "tf_ex";
         bool listWords = true;  // false: no labels (the host lists the words its own way, or not at all)
+
+        // The laid words wait in plain fields below the stage, one to a row: asked one at a time, never listed.
+        void parkLabels();
     };
 
     struct Hooks {
@@ -99,6 +103,10 @@ public:
     // The background button of the hosts: `bc` steps to its next picture, after the last back to the first;
     // the frame chosen now is returned (the host stores it).
     static double stepBackground(rt::MovieClip& bc, double chosen);
+    // The background frame a host's store keeps under `chosenBc` (1 when it keeps none), shown on `bc`.
+    static double showStoredBackground(const rt::SharedObject& store, const rt::MovieClipPtr& bc);
+    // The word-list language the player chose (the root's store "language", 1 to 22); 1 off stage.
+    static double listLanguage(const rt::DisplayObject& host);
     // A centred format of the grid's letters or labels.
     static rt::TextFormat centred(const std::string& font, double size, std::uint32_t color, bool bold);
 
