@@ -35,6 +35,12 @@ TEST(Game81Rules, PagesTitlesAndStoredPages) {
     EXPECT_EQ(LevelSeriesPuzzle::titleOf("ABCDEFGHIJKLMNOPQRSTUV"), "ABCDEFGHIJKLMNOPQRST...");
 }
 
+// The word list's layout, reached from a test.
+class LevelSeriesProbe : public LevelSeriesPuzzle {
+public:
+    using LevelSeriesPuzzle::layOutWordList;
+};
+
 class Game81 : public WordSearchFixture {
 protected:
     void enter(const std::map<std::string, std::string>& stores = {}) {
@@ -128,6 +134,81 @@ TEST_F(Game81, ALongCategoryScrollsAndStopsWhenTheScreenIsLeft) {
     player.press("ws.btnExit");
     EXPECT_EQ(root->currentLabel(), "menu");
     EXPECT_FALSE(b->tm->running());
+}
+
+TEST_F(Game81, LongCategoriesScrollInWindowsThatGrowByOne) {
+    enter();
+    struct Row {
+        const char* word;
+        std::vector<std::string> ticks;  // tf_cat after each half second
+    };
+    const Row rows[] = {
+        {"ABCDEFGHIJKLM", {"ABCDEFGHIJKLM", "ABCDEFGHIJKLM"}},  // 13: no timer, the name as written
+        {"ABCDEFGHIJKLMN", {"ABCDEFGHIJKLM", "BCDEFGHIJKLMN", "ABCDEFGHIJKLM"}},
+        {"ABCDEFGHIJKLMNO", {"ABCDEFGHIJKLM", "BCDEFGHIJKLMNO", "CDEFGHIJKLMNO", "ABCDEFGHIJKLM"}},
+    };
+    auto b = button(3);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.word);
+        b->endTimer();
+        b->tf_cat()->setText(r.word);
+        b->word = r.word;
+        b->startTimer();
+        for (const auto& expected : r.ticks) {
+            player.wait(500);
+            EXPECT_EQ(b->tf_cat()->text(), expected);
+        }
+    }
+}
+
+TEST_F(Game81, TheWordListWrapsPast370AndLongListsMoveUpOrShrink) {
+    enter();  // the tiles take their size from the document
+    auto probe = std::make_shared<LevelSeriesProbe>();
+    auto& g = probe->grid();
+    struct Row {
+        std::vector<std::string> words;
+        int wraps;
+        double shift, scale;
+    };
+    const std::string nine = "ABCDEFGHI";  // 9 tiles: two to a line
+    const Row rows[] = {
+        {{"CAT", "DOG"}, 0, 0, 1},
+        {{nine, nine, nine, nine, nine, nine, nine, nine, nine}, 4, -10, 1},
+        {{nine, nine, nine, nine, nine, nine, nine, nine, nine, nine, nine}, 5, -8, 0.9},
+        {{nine, nine, nine, nine, nine, nine, nine, nine, nine, nine, nine, nine, nine}, 6, 0, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.words.size());
+        g.wordsSprite = rt::make<rt::Sprite>();
+        probe->allwords.clear();
+        g.usedWords = r.words;
+        probe->layOutWordList();
+        ASSERT_EQ(probe->allwords.size(), r.words.size());
+        EXPECT_EQ(probe->allwords[0]->x(), 10);
+        EXPECT_EQ(probe->allwords[0]->y(), 80);
+        int wraps = 0;
+        for (std::size_t i = 1; i < r.words.size(); ++i) {
+            const auto& prev = probe->allwords[i - 1];
+            const auto& row = probe->allwords[i];
+            if (row->y() > prev->y()) {
+                ++wraps;
+                EXPECT_EQ(row->x(), 10);
+                EXPECT_GT(prev->x() + prev->width() + 6 + row->width(), 370);
+                EXPECT_EQ(row->y(), prev->y() + row->height() + 5);
+            } else {
+                EXPECT_EQ(row->x(), prev->x() + prev->width() + 6);
+            }
+        }
+        EXPECT_EQ(wraps, r.wraps);
+        EXPECT_EQ(g.wordsSprite->y(), r.shift);
+        EXPECT_DOUBLE_EQ(g.wordsSprite->scaleX(), r.scale);
+    }
+    // The tiles of one word share a colour; the colours run 1 to 5 from word to word.
+    auto colourOf = [&](std::size_t i) {
+        return std::dynamic_pointer_cast<rt::MovieClip>(probe->allwords[i]->getChildAt(0))
+            ->child<rt::MovieClip>("bc")->currentFrame();
+    };
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(colourOf(i), static_cast<int>(i % 5) + 1) << i;
 }
 
 TEST_F(Game81, ALevelFinishedInNormalModeBooksItsBonusAndTheSeriesTotal) {
