@@ -6,6 +6,7 @@
 
 #include "games/word_search/CategoryWordBank.h"
 #include "games/word_search/LevelDonePanel.h"
+#include "games/word_search/ThemedLevelsBanner.h"
 #include "games/word_search/ThemedLevelsGame.h"
 #include "runtime/clock/Timer.h"
 #include "runtime/value/Array.h"
@@ -123,6 +124,12 @@ TEST_F(Game78, AFirstStartPlaysTheFirstLevelOfTheBlockToItsPanel) {
     EXPECT_EQ(text("game.tf_level"), "1/40");
     EXPECT_EQ(text("game.tf_diff"), "MEDIUM");
     EXPECT_EQ(text("game.tf_name"), "ANIMALS");
+    // The level banner says the same and rests on its last frame.
+    std::shared_ptr<ThemedLevelsBanner> banner;
+    for (const auto& c : game->children())
+        if (auto b = std::dynamic_pointer_cast<ThemedLevelsBanner>(c)) banner = b;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->tf()->text(), "LEVEL 1/40");
     auto& g = game->grid();
     ASSERT_EQ(g.grid.size(), 7u);
     EXPECT_LE(g.usedWords.size(), 4u);
@@ -140,6 +147,7 @@ TEST_F(Game78, AFirstStartPlaysTheFirstLevelOfTheBlockToItsPanel) {
     EXPECT_TRUE(game->allwords[0]->visible());
     player.wait(1000);
     for (const auto& row : game->allwords) EXPECT_TRUE(row->visible());
+    EXPECT_EQ(banner->currentFrame(), ThemedLevelsBanner::kRestFrame);
 
     // A word is taken as soon as the drag covers it, before the release: +25 at once, the row faded and spelt.
     EXPECT_EQ(text("game.tf_limit"), "+74");
