@@ -40,6 +40,7 @@ const std::vector<Generator>& generators() {
         {"document/tools/gen_settings.py", "document", {"panels_settings.json"}},
         {"document/tools/gen_tile_path.py", ".", {}},
         {"document/tools/gen_word_search.py", ".", {}},
+        {"document/tools/gen_trivia.py", ".", {}},
         {"data/tools/make_misspellings.py", ".", {}},
     };
     return g;

@@ -412,6 +412,8 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
             ASSERT_TRUE(start);
             EXPECT_DOUBLE_EQ(start->delay(), 2000);
             player.wait(2050);
+            // Game 45 stands on its frame: by now its first question screen shows its own score field.
+            if (game == 45) field = root->get("game").get("tf_score").as<rt::TextField>();
             EXPECT_EQ(root->challScore.as<rt::TextField>(), field);
             EXPECT_TRUE(root->challTimer.as<rt::Timer>());
         } else {
