@@ -67,9 +67,7 @@ void ClassicWordSearchGame::frame1() {
     grid_->startWordSearch();
 
     sopic = rt::SharedObject::getLocal("WSG");
-    const rt::Value stored = sopic->data()->get("chosenBc");
-    chosenBc = stored.isUndefined() ? 1 : stored.toNumber();
-    if (auto b = bc()) b->gotoAndStop(rt::Value(chosenBc));
+    chosenBc = WordSearchGrid::showStoredBackground(*sopic, bc());
     if (auto b = btnBc()) {
         b->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ClassicWordSearchGame::changeBc);
         b->buttonMode = true;
@@ -77,8 +75,7 @@ void ClassicWordSearchGame::frame1() {
 }
 
 void ClassicWordSearchGame::initWords() {
-    auto* root = MainTimeline::of(*this);
-    const double lang = root && root->myLang ? root->myLang->data()->get("currentLang").toNumber() : 1;
+    const double lang = WordSearchGrid::listLanguage(*this);
     staticwords = WordSearchLists::list(static_cast<int>(lang));
     grid_->wordList = WordSearchLists::candidates(staticwords, kCandidates);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "games/word_search/DefinitionBank.h"
+#include "games/word_search/WordCardSlide.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Math.h"
 #include "runtime/value/Strings.h"
@@ -20,7 +21,6 @@ RT_SYMBOL_AS(GuessAndFindGame, "_46_game39_979");
 
 namespace {
 
-constexpr double kCardOut = 600, kCardIn = -200, kCardHome = 300, kSlide = 0.1;
 constexpr int kShuffles = 4;
 constexpr double kMaxHints = 3;
 
@@ -55,15 +55,7 @@ WordSearchGrid::Settings GuessAndFindGame::gridSettings() {
     s.bandPixelHinting = true;
     s.bandCaps = "square";
     s.bandShift = 4;
-    // The placed words are kept in fields below the stage: they are asked, never listed.
-    s.labelColumns = 1;
-    s.labelX = 100;
-    s.labelY = 3000;
-    s.labelWidth = 400;
-    s.labelRowGap = 0;
-    s.labelEmbedFonts = false;
-    s.labelAdvanced = false;
-    s.labelFilterSource.clear();
+    s.parkLabels();
     return s;
 }
 
@@ -186,18 +178,10 @@ void GuessAndFindGame::wordFound(const std::string& word) {
     score += kFoundPoints;
     showScore();
     if (current < static_cast<double>(poradi.size())) {
-        if (auto card = mcWord()) {
-            rt::Value p = rt::Value::newObject();
-            p.set("x", kCardOut);
-            p.set("time", kSlide);
-            p.set("transition", "linear");
-            std::weak_ptr<rt::Object> self = weak_from_this();
-            p.set("onComplete", rt::Value::function([self](const rt::Args&) {
-                      if (auto game = std::dynamic_pointer_cast<GuessAndFindGame>(self.lock())) game->showNewWord();
-                      return rt::Value();
-                  }));
-            TweenEngine::addTween(rt::Value(card), p);
-        }
+        std::weak_ptr<rt::Object> self = weak_from_this();
+        WordCardSlide::out(mcWord(), [self] {
+            if (auto game = std::dynamic_pointer_cast<GuessAndFindGame>(self.lock())) game->showNewWord();
+        });
         if (auto b = bcc()) b->gotoAndPlay(rt::Value(2));
     }
     if (grid_->numFound == static_cast<int>(poradi.size())) endGame();
@@ -206,12 +190,7 @@ void GuessAndFindGame::wordFound(const std::string& word) {
 void GuessAndFindGame::showNewWord() {
     auto card = mcWord();
     if (!card) return;
-    card->setX(kCardIn);
-    rt::Value p = rt::Value::newObject();
-    p.set("x", kCardHome);
-    p.set("time", kSlide);
-    p.set("transition", "linear");
-    TweenEngine::addTween(rt::Value(card), p);
+    WordCardSlide::in(card);
     showIf(hintMarker(), true);
     cp = -1;
     askCurrent();

@@ -37,6 +37,29 @@ double WordSearchGrid::stepBackground(rt::MovieClip& bc, double chosen) {
     return chosen + 1;
 }
 
+double WordSearchGrid::showStoredBackground(const rt::SharedObject& store, const rt::MovieClipPtr& bc) {
+    const rt::Value stored = store.data()->get("chosenBc");
+    const double chosen = stored.isUndefined() ? 1 : stored.toNumber();
+    if (bc) bc->gotoAndStop(rt::Value(chosen));
+    return chosen;
+}
+
+double WordSearchGrid::listLanguage(const rt::DisplayObject& host) {
+    auto* root = MainTimeline::of(host);
+    return root && root->myLang ? root->myLang->data()->get("currentLang").toNumber() : 1;
+}
+
+void WordSearchGrid::Settings::parkLabels() {
+    labelColumns = 1;
+    labelX = 100;
+    labelY = 3000;
+    labelWidth = 400;
+    labelRowGap = 0;
+    labelEmbedFonts = false;
+    labelAdvanced = false;
+    labelFilterSource.clear();
+}
+
 rt::TextFormat WordSearchGrid::centred(const std::string& font, double size, std::uint32_t color, bool bold) {
     rt::TextFormat f;
     f.font = font;
@@ -84,27 +107,9 @@ void WordSearchGrid::startWordSearch() {
     for (unsigned x = 0; x < settings.puzzleSize; ++x) {
         grid[x].reserve(settings.puzzleSizeY);
         for (unsigned y = 0; y < settings.puzzleSizeY; ++y) {
-            auto field = rt::make<rt::TextField>();
-            field->setDefaultTextFormat(settings.letterFormat);
-            field->setX(settings.offset.x + settings.spacing * x);
-            field->setY(settings.offset.y + settings.spacing * y);
-            field->setBox(settings.spacing, settings.spacing);
-            field->setText(letters[x][y]);
-            arr_letters.push_back(field);
-            if (settings.letterColor) field->setTextColor(*settings.letterColor);
-            field->antiAliasType = "advanced";
-            field->embedFonts = settings.letterEmbedFonts;
-            field->selectable = false;
-            if (!letterFilters.empty()) field->setFilters(letterFilters);
-
-            auto cell = rt::make<rt::Sprite>();
-            cell->setName("c" + std::to_string(x) + "_" + std::to_string(y));
-            cell->addChild(field);
+            auto cell = makeCell(x, y, letters[x][y], letterFilters);
             letterSprites->addChild(cell);
             grid[x].push_back(cell);
-            cellPoints_[cell.get()] = rt::Point(x, y);
-            cell->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &WordSearchGrid::clickLetter);
-            cell->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &WordSearchGrid::overLetter);
         }
     }
     // One listener for the whole stage: a second grid of the same host registers the same pair once.
@@ -117,11 +122,47 @@ void WordSearchGrid::startWordSearch() {
     numFound = 0;
 }
 
+rt::SpritePtr WordSearchGrid::makeCell(unsigned x, unsigned y, const std::string& letter,
+                                       const std::vector<rt::Filter>& filters) {
+    const double left = settings.offset.x + settings.spacing * x, top = settings.offset.y + settings.spacing * y;
+    auto cell = rt::make<rt::Sprite>();
+    cell->setName("c" + std::to_string(x) + "_" + std::to_string(y));
+    const bool blank = letter == kBlank;
+    if (hooks.tile) {
+        if (auto tile = hooks.tile()) {
+            tile->setX(left);
+            tile->setY(top);
+            tile->gotoAndStop(rt::Value(blank ? 2 : 1));
+            cell->addChild(tile);
+        }
+    }
+    // A blank cell is no letter: it takes no press and never joins a selection.
+    if (blank) return cell;
+    auto field = rt::make<rt::TextField>();
+    field->setDefaultTextFormat(settings.letterFormat);
+    field->setX(left);
+    field->setY(top + settings.letterShiftY);
+    field->setBox(settings.spacing, settings.spacing);
+    field->setText(letter);
+    arr_letters.push_back(field);
+    if (settings.letterColor) field->setTextColor(*settings.letterColor);
+    field->antiAliasType = "advanced";
+    field->embedFonts = settings.letterEmbedFonts;
+    field->selectable = false;
+    if (!filters.empty()) field->setFilters(filters);
+    cell->addChild(field);
+    cellPoints_[cell.get()] = rt::Point(x, y);
+    cell->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &WordSearchGrid::clickLetter);
+    cell->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &WordSearchGrid::overLetter);
+    return cell;
+}
+
 std::string WordSearchGrid::fillerLetter() const {
+    if (settings.filler == Filler::Blank) return kBlank;
     std::string letter = rt::str::fromCharCode(65 + std::floor(rt::Math::random() * 26));
     if (settings.filler == Filler::ByLanguage) {
         if (auto* root = MainTimeline::of(*host_)) {
-            const double lang = root->myLang ? root->myLang->data()->get("currentLang").toNumber() : 1;
+            const double lang = listLanguage(*host_);
             if (lang == 9 || lang == 16) letter = root->getLetterRuss();
         }
     }
@@ -157,6 +198,7 @@ std::vector<std::vector<std::string>> WordSearchGrid::placeLetters() {
         for (std::size_t i = 0; i < units.size(); ++i) m[x + dx * i][y + dy * i] = units[i];
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(n));
         usedWords.push_back(word);
+        if (hooks.placed) hooks.placed(x, y, word);
     }
     for (int x = 0; x < cols; ++x)
         for (int y = 0; y < rows; ++y)
@@ -166,6 +208,7 @@ std::vector<std::vector<std::string>> WordSearchGrid::placeLetters() {
 
 void WordSearchGrid::layOutLabels() {
     labels.clear();
+    if (!settings.listWords) return;
     std::vector<rt::Filter> filters;
     if (auto source = hostField(settings.labelFilterSource)) filters = source->filters();
     const std::size_t columns = std::max<std::size_t>(settings.labelColumns, 1);
@@ -199,32 +242,41 @@ void WordSearchGrid::overLetter(rt::MouseEvent& e) {
     if (dragMode != "drag") return;
     endPoint = findGridPoint(dynamic_cast<rt::DisplayObject*>(e.currentTarget.get()));
     const bool valid = isValidRange(startPoint, endPoint);
-    std::string selection;
+    std::string word;
     if (valid) {
-        selection = getSelectedWord();
-        if (auto res = hostField("tf_res")) res->setText(selection);
+        word = selection();
+        if (auto res = hostField(settings.selectionField)) res->setText(word);
     }
-    if (hooks.over) hooks.over(valid, selection);
+    if (hooks.over) hooks.over(valid, word);
+    if (valid && hooks.takeOnOver && hooks.takeOnOver(word)) {
+        release();
+        dragMode = "none";
+        return;
+    }
     if (!outlineSprite) return;
     outlineSprite->graphics().clear();
     if (valid) drawOutline(*outlineSprite, *startPoint, *endPoint, settings.lineColor);
 }
 
-void WordSearchGrid::mouseRelease(rt::MouseEvent&) {
+void WordSearchGrid::mouseRelease(rt::MouseEvent&) { release(); }
+
+void WordSearchGrid::release() {
     if (dragMode != "drag") return;
     dragMode = "none";
-    if (hooks.released) hooks.released();
     if (outlineSprite) outlineSprite->graphics().clear();
-    if (auto res = hostField("tf_res")) res->setText("");
+    if (auto res = hostField(settings.selectionField)) res->setText("");
+    if (hooks.released) hooks.released();
     // After cleanUp there is no grid: the drag only ends.
     if (grid.empty() || !isValidRange(startPoint, endPoint)) return;
-    const std::string selection = getSelectedWord();
+    const std::string word = selection();
     if (hooks.judge) {
-        if (hooks.judge(selection)) foundWord(selection);
+        if (hooks.judge(word)) foundWord(word);
         return;
     }
-    checkWord(selection);
+    checkWord(word);
 }
+
+std::string WordSearchGrid::selection() const { return hooks.select ? hooks.select() : getSelectedWord(); }
 
 std::optional<rt::Point> WordSearchGrid::findGridPoint(const rt::DisplayObject* target) const {
     auto it = cellPoints_.find(target);
@@ -248,9 +300,16 @@ void WordSearchGrid::drawOutline(rt::Sprite& target, const rt::Point& from, cons
     g.lineTo(cx + settings.spacing * to.x, cy + settings.spacing * to.y + settings.bandShift);
 }
 
+rt::TextFieldPtr WordSearchGrid::letterField(int x, int y) const {
+    if (x < 0 || y < 0 || x >= static_cast<int>(grid.size()) || y >= static_cast<int>(grid[x].size())) return nullptr;
+    const auto& cell = grid[x][y];
+    for (int i = 0; i < cell->numChildren(); ++i)
+        if (auto field = std::dynamic_pointer_cast<rt::TextField>(cell->getChildAt(i))) return field;
+    return nullptr;
+}
+
 std::string WordSearchGrid::letterAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= static_cast<int>(grid.size()) || y >= static_cast<int>(grid[x].size())) return "";
-    auto field = std::dynamic_pointer_cast<rt::TextField>(grid[x][y]->getChildAt(0));
+    auto field = letterField(x, y);
     return field ? field->text() : "";
 }
 

@@ -5,7 +5,8 @@
 // word gets a permanent band in the next colour and goes to the host's `found` hook.
 //
 // Every host sets its own Settings (sizes, formats, attempt budget, word cap, filler, band style and shift,
-// label layout) and Hooks (what a drag over a cell shows, what a found word does, how a selection is judged).
+// label layout, tiles under the letters) and Hooks (where a word was placed, what a drag over a cell shows,
+// whether a drag takes a word at once, how a selection is read and judged, what a found word does).
 // The display containers are named after their fields, and each cell container `c<x>_<y>`, so tests and
 // scripts reach a cell as `game.gameSprite.letterSprites.c3_4`.
 #pragma once
@@ -21,6 +22,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/Event.h"
+#include "runtime/store/SharedObject.h"
 #include "runtime/timeline/MovieClip.h"
 
 namespace lark {
@@ -31,7 +33,9 @@ public:
     enum class Filler {
         ByLanguage,  // A to Z, but the root's Cyrillic letters while the word-list language is 9 or 16
         Latin,       // always A to Z
+        Blank,       // no letter: the cell stays blank (kBlank), without a field or listeners
     };
+    static constexpr const char* kBlank = "qq";
 
     struct Settings {
         unsigned puzzleSize = 8;   // columns
@@ -51,6 +55,9 @@ public:
         std::optional<std::uint32_t> letterColor = 0x000000;
         bool letterEmbedFonts = true;
         std::string letterFilterSource;
+        double letterShiftY = 0;  // the field's offset below its cell's corner
+        // The host field that shows the letters of a straight drag (and is cleared at its release).
+        std::string selectionField = "tf_res";
 
         // Bands: alpha, pixel hinting, caps ("" is the runtime's round), and the vertical shift of both ends.
         double bandAlpha = 1;
@@ -65,17 +72,30 @@ public:
         bool labelEmbedFonts = true;
         bool labelAdvanced = true;  // advanced anti-aliasing
         std::string labelFilterSource = "tf_ex";
+        bool listWords = true;  // false: no labels (the host lists the words its own way, or not at all)
+
+        // The laid words wait in plain fields below the stage, one to a row: asked one at a time, never listed.
+        void parkLabels();
     };
 
     struct Hooks {
+        // A word was hidden with its first letter in cell (x, y).
+        std::function<void(int x, int y, const std::string& word)> placed;
         // A drag entered a cell: `valid` tells whether the selection is straight; `selection` its letters
         // (empty when not valid). Runs after `tf_res` shows a valid selection, before the live band is drawn.
         std::function<void(bool valid, const std::string& selection)> over;
+        // After `over`, for a straight selection: true ends the drag at once, as a release there would.
+        std::function<bool(const std::string& selection)> takeOnOver;
+        // Replaces getSelectedWord when a drag enters a cell and when it is released.
+        std::function<std::string()> select;
+        // Builds the tile that lies under a cell's letter (its frame 1) or fills a blank cell (its frame 2).
+        std::function<rt::MovieClipPtr()> tile;
         // A hidden word was found: its permanent band is drawn, the colour has stepped on, `numFound` counts it.
         std::function<void(const std::string& word)> found;
         // Replaces the hidden-word test of a released selection: true when `selection` counts as found.
         std::function<bool(const std::string& selection)> judge;
-        // A press on a cell started a drag; a release on the stage ended one.
+        // A press on a cell started a drag; a release on the stage ended one (after the live band and the
+        // selection field are cleared, before the selection is judged).
         std::function<void()> pressed;
         std::function<void()> released;
     };
@@ -83,6 +103,10 @@ public:
     // The background button of the hosts: `bc` steps to its next picture, after the last back to the first;
     // the frame chosen now is returned (the host stores it).
     static double stepBackground(rt::MovieClip& bc, double chosen);
+    // The background frame a host's store keeps under `chosenBc` (1 when it keeps none), shown on `bc`.
+    static double showStoredBackground(const rt::SharedObject& store, const rt::MovieClipPtr& bc);
+    // The word-list language the player chose (the root's store "language", 1 to 22); 1 off stage.
+    static double listLanguage(const rt::DisplayObject& host);
     // A centred format of the grid's letters or labels.
     static rt::TextFormat centred(const std::string& font, double size, std::uint32_t color, bool bold);
 
@@ -125,8 +149,11 @@ public:
     // Takes the stage listener off: the host is leaving.
     void detach();
 
-    // The letter shown in a cell ("" outside the grid or without one).
+    // The letter field of a cell (null outside the grid or for a blank cell) and the letter it shows ("").
+    rt::TextFieldPtr letterField(int x, int y) const;
     std::string letterAt(int x, int y) const;
+    // Ends a drag where it stands, as a release on the stage does.
+    void release();
     // The labels whose text in upper case equals `word`.
     std::vector<rt::TextFieldPtr> labelsFor(const std::string& word) const;
     std::string className() const override { return "WordSearchGrid"; }
@@ -134,7 +161,9 @@ public:
 private:
     rt::TextFieldPtr hostField(const std::string& name) const;
     std::string fillerLetter() const;
+    std::string selection() const;
     void layOutLabels();
+    rt::SpritePtr makeCell(unsigned x, unsigned y, const std::string& letter, const std::vector<rt::Filter>& filters);
 
     rt::MovieClip* host_;
     std::weak_ptr<void> hostLife_;

@@ -1,5 +1,6 @@
 #include "games/word_search/WordSearchLists.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <mutex>
@@ -32,16 +33,33 @@ const std::string& WordSearchLists::list(int lang) {
     return lists[lang - 1];
 }
 
-std::vector<std::string> WordSearchLists::candidates(const std::string& list, std::size_t count) {
+namespace {
+
+double listsRandomSort(const rt::Value&, const rt::Value&) { return rt::Math::random() < 0.5 ? -1.0 : 1.0; }
+
+}  // namespace
+
+void WordSearchLists::shuffle(std::vector<std::string>& words) {
+    auto a = rt::Array::make();
+    for (auto& w : words) a->push(rt::Value(std::move(w)));
+    a->sort([](const rt::Value& x, const rt::Value& y) { return listsRandomSort(x, y); });
+    words.clear();
+    for (const rt::Value& w : a->items()) words.push_back(w.string());
+}
+
+std::vector<std::string> WordSearchLists::candidates(const std::string& list, std::size_t count, int longest,
+                                                     bool spareLast) {
     auto pieces = rt::Array::make();
     for (std::string& piece : rt::str::split(list, ",")) pieces->push(rt::Value(std::move(piece)));
-    pieces->sort([](const rt::Value&, const rt::Value&) { return rt::Math::random() < 0.5 ? -1.0 : 1.0; });
-    auto taken = rt::Array::make();
+    pieces->sort([](const rt::Value& x, const rt::Value& y) { return listsRandomSort(x, y); });
+    std::vector<rt::Value> fitting;
     for (const rt::Value& piece : pieces->items()) {
-        if (taken->length() >= count) break;
         const int n = rt::str::length(piece.string());
-        if (n >= 3 && n <= 7) taken->push(piece);
+        if (n >= 3 && n <= longest) fitting.push_back(piece);
     }
+    const std::size_t usable = spareLast && !fitting.empty() ? fitting.size() - 1 : fitting.size();
+    auto taken = rt::Array::make();
+    for (std::size_t j = 0; j < std::min(count, usable); ++j) taken->push(fitting[j]);
     taken->sort();
     std::vector<std::string> out;
     for (const rt::Value& piece : taken->items())

@@ -15,9 +15,13 @@ public:
     // The list of word-list language `lang`; "" for a number outside 1 to 22.
     static const std::string& list(int lang);
     // The candidates a grid draws from: the list split at ",", shuffled with the random comparator (the
-    // tolerant sort), the first `count` pieces of 3 to 7 characters taken, sorted by character code and
-    // without repeats.
-    static std::vector<std::string> candidates(const std::string& list, std::size_t count);
+    // tolerant sort), the first `count` pieces of 3 to `longest` characters taken, sorted by character code
+    // and without repeats. With `spareLast` the last piece that passes the length test is never taken
+    // (a list with fewer than count + 1 such pieces gives all but its last).
+    // Shuffles in place the way the games do: the tolerant sort with a comparator answering -1 or 1 at random.
+    static void shuffle(std::vector<std::string>& words);
+    static std::vector<std::string> candidates(const std::string& list, std::size_t count, int longest = 7,
+                                               bool spareLast = false);
 };
 
 }  // namespace lark

@@ -390,8 +390,9 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
         auto field = placeField(it != watched.end() ? it->second : "game.tf_score");
         if (it == watched.end() || it->second != "game.tf_score") placeField("game.tf_score");
         enter(game);
-        // Games 1 and 44 stand on their frames: the poll watches the game's own score field.
+        // Games 1, 3 and 44 stand on their frames: the poll watches the game's own score field.
         if (game == 1) field = root->get("game").get("game").get("tf_score").as<rt::TextField>();
+        if (game == 3) field = std::dynamic_pointer_cast<rt::TextField>(player.find("game3.tf_score"));
         if (game == 44) field = root->get("game").get("tf_score").as<rt::TextField>();
         if (it != watched.end()) {
             auto poll = root->challTimer.as<rt::Timer>();

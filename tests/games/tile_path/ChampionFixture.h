@@ -1,81 +1,54 @@
-// The champion play screen inside a small stand-in for its level screen (the word search games build the
-// real one): the stand-in stands on the root frames "g70" to "g75" of a copy of the document, offers what the
-// play screen reads of its parent (`toPlayWith`, `bonuses`, `sopicc` with `bc_champ`, `bc`, `mcComplete`)
-// and wires its completion panel's end button to the play screen's `showEnd`.
+// The champion play screen in its real container (`ws_fairly_tch_1456`, of the word search games) on the
+// root frames "g70" to "g75" of the real document: the container picks the board of the game number, and the
+// play screen reads its letters, bonus positions, background choice and completion panel from it. Tests that
+// need a board they can clear word by word letter the built board anew (see `letterClearingBoard`).
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "games/tile_path/ChampionGridGame.h"
-#include "runtime/store/SharedObject.h"
-#include "runtime/value/SourceDir.h"
+#include "games/word_search/ChampionContainer.h"
+#include "runtime/value/Strings.h"
+#include "shared/clips/TileChamp.h"
+#include "shared/letters/LetterPointsTable.h"
 #include "tests/games/tile_path/TilePathFixture.h"
 
 namespace lark::test {
 
-// The stand-in level screen. Games 70 and 75 get their own boards; any other number a board of seven
-// columns "SEATSEATTEA" (read top down) and no bonus tiles, which a test can clear word by word (in lower
-// case for game 73).
-class ChampionStandIn : public rt::MovieClip {
-public:
-    ChampionStandIn();
-
-    rt::Value toPlayWith;
-    rt::Value bonuses;
-    rt::SharedObjectPtr sopicc;
-
-    void frame1();
-
-    static const char* const kBoard70;
-    static const char* const kBoard75;
-    static const char* const kClearingColumn;
-};
-
 class ChampionFixture : public TilePathFixture {
 protected:
-    void SetUp() override {
-        TilePathFixture::SetUp();
-        makeDocument();
-    }
-    void TearDown() override {
-        TilePathFixture::TearDown();
-        std::error_code ec;
-        if (!docDir.empty()) std::filesystem::remove_all(docDir, ec);
-    }
-    // The document with the stand-in on the champion frames.
-    void makeDocument() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "larkdoc-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        docDir = tmpl;
-        for (const auto& e : std::filesystem::directory_iterator(rt::sourcePath("/document")))
-            if (e.path().extension() == ".json")
-                std::filesystem::create_symlink(e.path(), docDir / e.path().filename());
-        std::ofstream(docDir / "zz_champion_stand_in.json") << standInDocument();
-    }
-    static std::string standInDocument();
+    // The boards of games 70 and 75 (letters column by column, eleven to a column).
+    static constexpr const char* kBoard70 =
+        "UESONSLDEESVIORMOASRIEIGNYOCISEAOMARCOYTTUOAOEAYYANWCOLCTPIERUSLEIURBRTTAFODE";
+    static constexpr const char* kBoard75 =
+        "NORACIOSASTUTPETTRAPONNSOIESPLRICOHTUNEAHHEREHQSIAEIELEWRVIRHOHLTFHMNRNOAOMFI";
+    // Each column of the clearing board, read top down: TEA, SEAT, SEAT from the bottom clear it.
+    static constexpr const char* kClearingColumn = "SEATSEATTEA";
 
-    // Boots to the menu on that document and enters a champion game's frame.
+    // Boots to the menu and enters a champion game's frame straight.
     void enter(int gameNumber, const std::map<std::string, std::string>& stores = {}) {
-        if (dir.empty()) makeDataDir();
-        for (const auto& [name, json] : stores) writeStore(name, json);
-        rt::HeadlessPlayer::Config c;
-        c.document = docDir.string();
-        c.dataDir = dir.string();
-        player.boot(c);
-        root = std::dynamic_pointer_cast<MainTimeline>(player.root());
-        ASSERT_NE(root, nullptr);
-        waitFor("menu");
-        keepLeaderboardClosed();
-        root->gameMode = gameNumber;
-        root->finalStart(nullptr);
-        ASSERT_EQ(root->currentLabel(), "g" + std::to_string(gameNumber));
-        level = root->child<ChampionStandIn>("game");
+        enterGame(gameNumber, stores);
+        level = root->child<ChampionContainer>("game");
         ASSERT_NE(level, nullptr);
         game = level->child<ChampionGridGame>("game");
         ASSERT_NE(game, nullptr);
+    }
+
+    // Letters every built tile with its column's letter of kClearingColumn (lower case if asked), its points
+    // taken from the letter in capitals, and no bonus factor: a board of seven equal columns.
+    void letterClearingBoard(bool lowerCase = false) {
+        for (int col = 0; col < game->fieldWidth; ++col)
+            for (int row = 0; row < game->fieldHeight; ++row) {
+                const std::string capital(1, kClearingColumn[row]);
+                const std::string letter = lowerCase ? rt::str::toLowerCase(capital) : capital;
+                auto tile = std::dynamic_pointer_cast<TileChamp>(game->at(col, row)->tile);
+                ASSERT_NE(tile, nullptr);
+                tile->tf_letter()->setText(letter);
+                tile->set("letter", rt::Value(letter));
+                tile->set("point", rt::Value(LetterPointsTable::english().points(capital)));
+                tile->set("numcombo", rt::Value(1));
+                tile->combo()->gotoAndStop(rt::Value(1));
+            }
     }
 
     std::string letterAt(int col, int row) { return game->at(col, row)->tile->get("letter").toString(); }
@@ -88,12 +61,11 @@ protected:
         return std::dynamic_pointer_cast<rt::MovieClip>(game->at(col, row)->tile->getChildByName("mark"))
             ->currentFrame();
     }
-    rt::MovieClipPtr background() { return level->child<rt::MovieClip>("bc"); }
+    rt::MovieClipPtr background() { return level->bc(); }
     rt::Value storedBackground() { return level->sopicc->data()->get("bc_champ"); }
     double shownScore() { return rt::stringToNumber(text("game.game.tf_score")); }
 
-    std::filesystem::path docDir;
-    std::shared_ptr<ChampionStandIn> level;
+    std::shared_ptr<ChampionContainer> level;
     std::shared_ptr<ChampionGridGame> game;
 };
 

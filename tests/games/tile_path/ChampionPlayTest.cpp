@@ -1,6 +1,6 @@
-// The champion play screen in its stand-in level screen: the level's board with its backing tiles and bonus
-// factors, words judged on the whole path at the release, repeated words, the parked refill, clearing the
-// level, the background button and its store, the banner that rests, and the result booked.
+// The champion play screen in its container: the level's board with its backing tiles and bonus factors,
+// words judged on the whole path at the release, repeated words, the parked refill, clearing the level, the
+// background button and its store, the banner that rests, and the result booked.
 #include "games/tile_path/ChampionBanner.h"
 #include "shared/letters/LetterPointsTable.h"
 #include "shared/clips/TileChamp.h"
@@ -18,8 +18,8 @@ TEST_F(Champion, TheLevelFillsTheGridColumnByColumnWithItsBonusFactors) {
         const char* letters;
         std::vector<std::tuple<int, int, int>> bonusTiles;  // column, row, factor
     };
-    for (const Case& c : {Case{70, ChampionStandIn::kBoard70, {{0, 4, 2}, {0, 7, 2}, {2, 5, 2}, {5, 7, 3}, {6, 3, 3}}},
-                          Case{75, ChampionStandIn::kBoard75, {{0, 7, 2}, {1, 2, 2}, {3, 8, 2}, {5, 1, 3}, {6, 6, 3}}}}) {
+    for (const Case& c : {Case{70, kBoard70, {{0, 4, 2}, {0, 7, 2}, {2, 5, 2}, {5, 7, 3}, {6, 3, 3}}},
+                          Case{75, kBoard75, {{0, 7, 2}, {1, 2, 2}, {3, 8, 2}, {5, 1, 3}, {6, 6, 3}}}}) {
         SCOPED_TRACE(c.game);
         enter(c.game);
         EXPECT_EQ(game->fcount, 77);
@@ -93,7 +93,8 @@ TEST_F(Champion, AWordIsJudgedOnItsWholePathEvenWhenReleasedRightAfterItsLastTil
 }
 
 TEST_F(Champion, ThePreviewShowsTheValueAndAPathThatIsNoWordScoresNothing) {
-    enter(72);  // columns of S E A T S E A T T E A
+    enter(72);
+    letterClearingBoard();  // columns of S E A T S E A T T E A
     downOnCell(*game, 0, 8);
     moveToCell(*game, 0, 9);
     moveToCell(*game, 0, 10);
@@ -118,15 +119,16 @@ TEST_F(Champion, ThePreviewShowsTheValueAndAPathThatIsNoWordScoresNothing) {
 }
 
 TEST_F(Champion, LowerCaseLettersScoreAsCapitals) {
-    enter(73);  // the clearing columns in lower case
+    enter(73);
+    letterClearingBoard(true);
     EXPECT_EQ(letterAt(0, 0), "s");
-    EXPECT_EQ(game->at(0, 0)->tile->get("point").toNumber(), 5);
     path(*game, {{0, 8}, {0, 9}, {0, 10}});  // "tea"
     EXPECT_EQ(game->score->value(), 23);
 }
 
 TEST_F(Champion, ClearingAllSeventySevenTilesAddsTheBonusAndShowsTheCompletionPanel) {
     enter(72);
+    letterClearingBoard();
     const auto history = historyLength(72);
     const double total = root->storedNumber("total");
     double expected = 0;
@@ -151,9 +153,10 @@ TEST_F(Champion, ClearingAllSeventySevenTilesAddsTheBonusAndShowsTheCompletionPa
     EXPECT_EQ(game->fcount, 0);
     EXPECT_EQ(visibleTiles(*game), 0);
     EXPECT_EQ(shownScore(), expected + 2500);
-    tap(*game, 3, 5);  // every cell holds a parked tile now
-    EXPECT_FALSE(game->at(3, 5)->taken);
+    tap(*game, 0, 1);  // every cell holds a parked tile now (and the panel's end button covers row 5)
+    EXPECT_FALSE(game->at(0, 1)->taken);
 
+    ASSERT_EQ(root->currentLabel(), "g72");
     player.press("game.mcComplete.btnEnd");
     expectBooked(72, expected + 2500, history, total);
     expectAllStopped(*game);
@@ -163,7 +166,7 @@ TEST_F(Champion, TheBackgroundButtonCyclesAndItsChoiceIsWrittenAtOnce) {
     enter(75);
     EXPECT_EQ(background()->currentFrame(), 1);
     EXPECT_EQ(storedBackground().toNumber(), 1);
-    for (int expected : {2, 3, 1, 2}) {
+    for (int expected : {2, 3, 4, 1, 2}) {
         player.press("game.game.bar");
         EXPECT_EQ(background()->currentFrame(), expected);
         EXPECT_EQ(storedBackground().toNumber(), expected);
@@ -177,12 +180,13 @@ TEST_F(Champion, TheBackgroundButtonCyclesAndItsChoiceIsWrittenAtOnce) {
         const char* stored;
         int shown;
     };
-    for (Case c : {Case{"3", 3}, Case{"2.5", 1}, Case{"9", 1}, Case{"0", 1}, Case{"\"two\"", 1}, Case{"null", 1}}) {
+    for (Case c : {Case{"3", 3}, Case{"4", 4}, Case{"2.5", 1}, Case{"9", 1}, Case{"0", 1}, Case{"\"two\"", 1},
+                   Case{"null", 1}}) {
         SCOPED_TRACE(c.stored);
         enter(70, {{"direzidudozeSsss", std::string("{\"bc_champ\":") + c.stored + "}"}});
         EXPECT_EQ(background()->currentFrame(), c.shown);
         player.press("game.game.bar");
-        EXPECT_EQ(background()->currentFrame(), c.shown % 3 + 1);
+        EXPECT_EQ(background()->currentFrame(), c.shown % 4 + 1);
         TearDown();
         SetUp();
     }

@@ -1,4 +1,4 @@
-// The champion play screen drawn by the real renderer in its stand-in level screen: the board with its bonus
+// The champion play screen drawn by the real renderer in its container: the board with its bonus
 // markers, a path with its preview, emptied cells over the backing tiles, and the completion panel. The
 // pictures go to a temporary folder (or to $LARK_SCREENSHOT_DIR, to look at them).
 #include "tests/games/tile_path/ChampionFixture.h"
@@ -26,6 +26,7 @@ TEST_F(ChampionScreens, BoardPreviewEmptiedCellsAndCompletion) {
     TearDown();
     SetUp();
     enter(72);
+    letterClearingBoard();
     for (int col = 0; col < 7; ++col) {
         path(*game, {{col, 8}, {col, 9}, {col, 10}});
         for (int word = 0; word < 2; ++word) path(*game, {{col, 7}, {col, 8}, {col, 9}, {col, 10}});
