@@ -391,8 +391,9 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
         auto field = placeField(it != watched.end() ? it->second : "game.tf_score");
         if (it == watched.end() || it->second != "game.tf_score") placeField("game.tf_score");
         enter(game);
-        // Game 44 stands on its frame: the poll watches the game's own score field.
-        if (game == 44) field = root->get("game").get("tf_score").as<rt::TextField>();
+        // Games 14 to 19 and 44 stand on their frames: the poll watches the game's own score field.
+        const bool built = game == 44 || (game >= 14 && game <= 19);
+        if (built) field = root->get("game").get("tf_score").as<rt::TextField>();
         if (it != watched.end()) {
             auto poll = root->challTimer.as<rt::Timer>();
             ASSERT_TRUE(poll);
@@ -406,6 +407,7 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
             ASSERT_TRUE(start);
             EXPECT_DOUBLE_EQ(start->delay(), 2000);
             player.wait(2050);
+            if (built) field = root->get("game").get("tf_score").as<rt::TextField>();
             EXPECT_EQ(root->challScore.as<rt::TextField>(), field);
             EXPECT_TRUE(root->challTimer.as<rt::Timer>());
         } else {
