@@ -88,7 +88,12 @@ void DecideAndCorrectGame::showOptions2() {
     guess = Kit::upper(spellings->at(0));
     for (int n = 1; n <= 3; ++n)
         setTextIf(Kit::childField(wordButton(n), "tf"), Kit::upper(spellings->at(static_cast<std::size_t>(n - 1))));
-    if (auto judge = mcGuess()) judge->gotoAndStop(rt::Value("restart"));
+    if (auto judge = mcGuess()) {
+        // A judge still standing on "restart" (a new entry within one frame of the last) steps off it first:
+        // a goto to the frame shown runs nothing, and its script is what shows the new spelling.
+        if (judge->currentFrameLabel() == "restart") judge->gotoAndStop(rt::Value("guess"));
+        judge->gotoAndStop(rt::Value("restart"));
+    }
     Kit::sendTo(help(), kHelpDecide);
     current += 1;
 }
