@@ -240,7 +240,7 @@ def help_pages():
                        text=text(title, 352, 36, size=26, color=ACCENT, bold=True)))
         if page in MODES:
             on(page, place("tf_help", 24, 38, mouseEnabled=False,
-                           text=text(MODE_TEXT, 352, 48, size=16, color=TEXT, wrap=True)))
+                           text=text(HELP_TEXTS.get(page, MODE_TEXT), 352, 48, size=16, color=TEXT, wrap=True)))
             for k, n in enumerate(MODES[page][1]):
                 y = 86 + k * 66
                 play = ("b%d" if page == 70 else "btn%d") % n
