@@ -35,6 +35,14 @@ public:
     static void play(const rt::DisplayObject& from, const std::shared_ptr<rt::Sound>& sound, double volume);
     // Sets the bar's width to 0 and tweens it to full width in `seconds`, linearly; `done` runs at the end.
     static void fillBar(const rt::DisplayObjectPtr& bar, double seconds, std::function<void()> done);
+    // As fillBar, ending in a member of `game`; the tween does not keep a game that is gone.
+    template <class G>
+    static void fillBar(const rt::DisplayObjectPtr& bar, double seconds, G& game, void (G::*then)()) {
+        std::weak_ptr<rt::Object> weak = game.weak_from_this();
+        fillBar(bar, seconds, [weak, then] {
+            if (auto g = std::dynamic_pointer_cast<G>(weak.lock())) ((*g).*then)();
+        });
+    }
     // Writes `score` to the root and sends the root to its result frame.
     static void showResult(const rt::DisplayObject& from, double score);
     // Whether the root's relax switch is on.

@@ -57,10 +57,7 @@ void SpellingGapsGame::setUp() {
     a = MisspellingList::copyOrEmpty(easy ? kEasyGame : kEasyGame - 1);
     initWords();
     stop();
-    std::weak_ptr<rt::Object> self = weak_from_this();
-    Kit::fillBar(scaler(), 0.75, [self] {
-        if (auto g = std::dynamic_pointer_cast<SpellingGapsGame>(self.lock())) g->goStart();
-    });
+    Kit::fillBar(scaler(), 0.75, *this, &SpellingGapsGame::goStart);
 }
 
 void SpellingGapsGame::startWord() {
@@ -103,10 +100,7 @@ void SpellingGapsGame::startWord() {
 
 void SpellingGapsGame::betweenWords() {
     stop();
-    std::weak_ptr<rt::Object> self = weak_from_this();
-    Kit::fillBar(scaler(), 0.75, [self] {
-        if (auto g = std::dynamic_pointer_cast<SpellingGapsGame>(self.lock())) g->goNext();
-    });
+    Kit::fillBar(scaler(), 0.75, *this, &SpellingGapsGame::goNext);
 }
 
 void SpellingGapsGame::goStart() { gotoAndStop(rt::Value("game")); }

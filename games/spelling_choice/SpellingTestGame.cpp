@@ -45,10 +45,7 @@ void SpellingTestGame::setUp() {
     gameLimit = kBudget;
     gameMode = 2;
     stop();
-    std::weak_ptr<rt::Object> self = weak_from_this();
-    Kit::fillBar(scaler(), 1, [self] {
-        if (auto g = std::dynamic_pointer_cast<SpellingTestGame>(self.lock())) g->goStart();
-    });
+    Kit::fillBar(scaler(), 1, *this, &SpellingTestGame::goStart);
     a = MisspellingList::copyOrEmpty(kGame);
     initWords();
 }
@@ -81,10 +78,7 @@ void SpellingTestGame::startRound() {
 
 void SpellingTestGame::betweenRounds() {
     stop();
-    std::weak_ptr<rt::Object> self = weak_from_this();
-    Kit::fillBar(scaler(), 1, [self] {
-        if (auto g = std::dynamic_pointer_cast<SpellingTestGame>(self.lock())) g->goPrev();
-    });
+    Kit::fillBar(scaler(), 1, *this, &SpellingTestGame::goPrev);
     setTextIf(tf_round(), "ROUND " + Kit::text(round));
 }
 
