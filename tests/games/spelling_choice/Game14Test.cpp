@@ -31,7 +31,8 @@ protected:
     std::string choice(int p, bool right) {
         for (int n = 1; n <= 3; ++n) {
             auto b = g->answerButton(p, n);
-            if (b && (b->get("correct") == rt::Value(1)) == right) return "game.o" + std::to_string(p) + ".b" + std::to_string(n);
+            if (b && (b->get("correct") == rt::Value(1)) == right)
+                return "game.o" + std::to_string(p) + ".b" + std::to_string(n);
         }
         ADD_FAILURE() << "no such button on panel " << p;
         return "";

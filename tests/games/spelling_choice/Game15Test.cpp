@@ -27,9 +27,10 @@ protected:
     }
     // The word button showing the right spelling, or the first unfaded one showing a wrong spelling.
     std::string word(bool right) {
-        for (int n = 1; n <= 3; ++n)
-            if ((text("game.word" + std::to_string(n) + ".tf") == g->answer2) == right && g->wordButton(n)->alpha() == 1)
-                return "game.word" + std::to_string(n);
+        for (int n = 1; n <= 3; ++n) {
+            const bool showsAnswer = text("game.word" + std::to_string(n) + ".tf") == g->answer2;
+            if (showsAnswer == right && g->wordButton(n)->alpha() == 1) return "game.word" + std::to_string(n);
+        }
         ADD_FAILURE() << "no such word";
         return "";
     }
