@@ -92,7 +92,7 @@ void MainTimeline::showZedazudOptions(rt::Event*) {
     // Over the tiles, which the game adds above its own children.
     auto game = clip("game");
     if (auto d = dialog.as<rt::DisplayObject>(); game && d && d->parentRaw() == game.get()) game->addChild(d);
-    dialog.call("gotoAndStop", {Value(2)});
+    dialog.call("gotoAndStop", {Value(kOpen)});
 }
 
 void MainTimeline::saveGame11(const Value& value, const Value& slot, const Value& score, const Value& n) {

@@ -432,7 +432,7 @@ TEST_F(GameFrames, ScriptsRunWhenTheirGamesInstancesAreMissing) {
     for (int game : allGames()) {
         SCOPED_TRACE(label(game));
         park();
-        root->gameFrameScript(game);
+        root->enterGame(game);
         EXPECT_EQ(root->gameMode, game);
         EXPECT_TRUE(root->challTimer.isUndefined());
         if (among(delayed, game)) {

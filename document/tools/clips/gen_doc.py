@@ -819,7 +819,7 @@ def dump():
         if name in RESTING_LINKAGE:
             S[name]["class"] = "RestingClip"
             S[name]["rests"] = rests(scripts)
-    lines = ["{", '  "symbols": {']
+    lines = ['{"generated": "Written by document/tools/clips/gen_doc.py; edit there",', '  "symbols": {']
     items = list(S.items())
     for i, (name, d) in enumerate(items):
         head = {k: v for k, v in d.items() if k != "placements"}
