@@ -1,13 +1,15 @@
 // The spelling choice games on the real document: entering a game's frame straight from the menu (the help
 // screen is the road test's business), with relax mode or a challenge when a test asks, and reading back what
-// the result screen booked.
+// the result screen booked. Every game starts from the same seed, so a failing play-through plays again alike.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "runtime/value/Array.h"
+#include "runtime/value/Math.h"
 #include "tests/support/AppFixture.h"
 
 namespace lark::test {
@@ -27,6 +29,7 @@ protected:
         // The leaderboard's submit form belongs to another part of the program: the result screen leaves it closed.
         if (root->sopic) root->sopic->data()->set("autoSubmit", rt::Value(2));
         before = booking(game);
+        rt::Math::seedRandom(kSeed);
         root->relax = relax ? 1 : 0;
         root->playFromSaved(rt::Value(game));
         player.frames(1);
@@ -36,6 +39,7 @@ protected:
         bootToMenu();
         if (root->sopic) root->sopic->data()->set("autoSubmit", rt::Value(2));
         before = booking(game);
+        rt::Math::seedRandom(kSeed);
         root->startChallenge(rt::Value(game), rt::Value(target), rt::Value(kChallengeId), rt::Value(5));
         player.frames(1);
     }
@@ -82,6 +86,7 @@ protected:
     }
 
     static constexpr double kChallengeId = 900;
+    static constexpr std::uint64_t kSeed = 24;
     Booking before;
 };
 
