@@ -38,6 +38,7 @@ const std::vector<Generator>& generators() {
         {"document/tools/gen_online_challenges.py", "document", {"online_challenges.json"}},
         {"document/tools/gen_online_leaderboard.py", "document", {"online_leaderboard.json"}},
         {"document/tools/gen_settings.py", "document", {"panels_settings.json"}},
+        {"document/tools/gen_spelling_choice.py", "document", {}},
         {"document/tools/gen_tile_path.py", ".", {}},
         {"document/tools/gen_word_search.py", ".", {}},
         {"document/tools/gen_trivia.py", ".", {}},

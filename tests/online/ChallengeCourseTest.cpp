@@ -143,6 +143,8 @@ TEST_F(ChallengeCourse, APolledGameIsHaltedThroughItsStopHook) {
         ++halted;
         return Value();
     });
+    // The probe stands in for the game of the frame, which leaves first.
+    if (auto real = root->getChildByName("game")) root->removeChild(real);
     root->addChild(probe);
 
     tf->setText("250");  // already past the target: noticed at the first poll after the delay

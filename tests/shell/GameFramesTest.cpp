@@ -390,10 +390,11 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
         auto field = placeField(it != watched.end() ? it->second : "game.tf_score");
         if (it == watched.end() || it->second != "game.tf_score") placeField("game.tf_score");
         enter(game);
-        // Games 1, 3 and 44 stand on their frames: the poll watches the game's own score field.
+        // Games 1, 3, 14 to 19 and 44 stand on their frames: the poll watches the game's own score field.
+        const bool built = game == 44 || (game >= 14 && game <= 19);
         if (game == 1) field = root->get("game").get("game").get("tf_score").as<rt::TextField>();
         if (game == 3) field = std::dynamic_pointer_cast<rt::TextField>(player.find("game3.tf_score"));
-        if (game == 44) field = root->get("game").get("tf_score").as<rt::TextField>();
+        if (built) field = root->get("game").get("tf_score").as<rt::TextField>();
         if (it != watched.end()) {
             auto poll = root->challTimer.as<rt::Timer>();
             ASSERT_TRUE(poll);
@@ -412,8 +413,8 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
             ASSERT_TRUE(start);
             EXPECT_DOUBLE_EQ(start->delay(), 2000);
             player.wait(2050);
-            // Game 45 stands on its frame: by now its first question screen shows its own score field.
-            if (game == 45) field = root->get("game").get("tf_score").as<rt::TextField>();
+            // Games 14 to 19 and 45 stand on their frames: by now their first screen shows their own score field.
+            if (built || game == 45) field = root->get("game").get("tf_score").as<rt::TextField>();
             EXPECT_EQ(root->challScore.as<rt::TextField>(), field);
             EXPECT_TRUE(root->challTimer.as<rt::Timer>());
         } else {
