@@ -1,0 +1,241 @@
+#include "games/grammar/SentenceTapGame.h"
+
+#include <cmath>
+#include <functional>
+
+#include "runtime/value/Array.h"
+#include "runtime/value/Math.h"
+#include "runtime/value/Strings.h"
+#include "shared/stageclips/ClipAccess.h"
+#include "shared/tween/TweenEngine.h"
+#include "shell/MainTimeline.h"
+
+namespace lark {
+
+namespace {
+
+constexpr double kTapIntroSeconds = 0.75;
+constexpr double kTapHalfTurnSeconds = 0.2;
+constexpr double kTapClockMs = 1000;
+
+rt::Value linearTweenTo(const char* property, double value, double seconds) {
+    rt::Value p = rt::Value::newObject();
+    p.set(property, rt::Value(value));
+    p.set("time", rt::Value(seconds));
+    p.set("transition", rt::Value("linear"));
+    return p;
+}
+
+}  // namespace
+
+SentenceTapGame::SentenceTapGame() : shaker_(rt::make<ShakeEffect>()) {
+    addEventListener(rt::Event::REMOVED_FROM_STAGE, this, &SentenceTapGame::leftStage);
+}
+
+SentenceTapGame::~SentenceTapGame() { stopEverything(); }
+
+double SentenceTapGame::randomSort(const rt::Value&, const rt::Value&) { return rt::Math::random() < 0.5 ? -1 : 1; }
+
+void SentenceTapGame::shuffle(const rt::Value& array, int times) {
+    auto items = array.asArray();
+    if (!items) return;
+    const std::function<double(const rt::Value&, const rt::Value&)> cmp = randomSort;
+    for (int k = 0; k < times; ++k) items->sort(cmp);
+}
+
+// ---- intro ----
+
+void SentenceTapGame::playIntro(double width) {
+    stop();
+    auto bar = scaler();
+    if (!bar) return;
+    bar->setWidth(0);
+    rt::Value p = linearTweenTo("width", width, kTapIntroSeconds);
+    std::weak_ptr<rt::Object> self = weak_from_this();
+    p.set("onComplete", rt::Value::function([self](const rt::Args&) {
+              if (auto game = std::dynamic_pointer_cast<SentenceTapGame>(self.lock())) game->ready();
+              return rt::Value();
+          }));
+    TweenEngine::addTween(rt::Value(bar), p);
+}
+
+void SentenceTapGame::ready() {
+    if (ended_ || !onStage()) return;
+    gotoAndStop(rt::Value("game"));
+}
+
+// ---- clock ----
+
+void SentenceTapGame::makeClock() {
+    if (tm) tm->removeEventListener(rt::TimerEvent::TIMER, this, &SentenceTapGame::countdown);
+    if (tm) tm->stop();
+    tm = std::make_shared<rt::Timer>(kTapClockMs, 0);
+    tm->addEventListener(rt::TimerEvent::TIMER, this, &SentenceTapGame::countdown);
+}
+
+void SentenceTapGame::startClock() {
+    if (tm) tm->start();
+}
+
+void SentenceTapGame::countdown(rt::Event*) {
+    if (ended_) return;
+    timeLimit = std::max(0.0, timeLimit - 1);
+    setText(tf_limit(), timeLimit);
+    if (timeLimit == 0) clockRanOut();
+}
+
+// ---- score ----
+
+void SentenceTapGame::addScore(double points) {
+    score = std::max(0.0, score + points);
+    setText(tf_score(), score);
+    if (points < 0) {
+        lives -= 1;
+        setText(tf_lives(), lives);
+        if (lives == 0) showEnd();
+    }
+}
+
+bool SentenceTapGame::chargeWrongTap(double points) {
+    if (gameMode != kPractice) addScore(points);
+    return !ended_;
+}
+
+// ---- tiles ----
+
+rt::MovieClipPtr SentenceTapGame::faceOf(const rt::MovieClipPtr& tile) {
+    return tile ? tile->child<rt::MovieClip>("BC") : nullptr;
+}
+
+std::string SentenceTapGame::textOf(const rt::MovieClipPtr& tile) {
+    auto tf = tile ? tile->child<rt::TextField>("tf") : nullptr;
+    return tf ? tf->text() : std::string();
+}
+
+rt::MovieClipPtr SentenceTapGame::makeTile(const std::string& symbol, const std::string& text, int index) {
+    auto tile = std::dynamic_pointer_cast<rt::MovieClip>(rt::SymbolRegistry::instance().create(symbol));
+    if (!tile) return nullptr;
+    double width = 0;
+    if (auto tf = tile->child<rt::TextField>("tf")) {
+        tf->setAutoSize("left");
+        tf->setText(rt::str::toUpperCase(text));
+        width = tf->textWidth();
+    }
+    const int bg = index % 3 + 1;
+    tile->set("bg", rt::Value(bg));
+    if (auto face = faceOf(tile)) {
+        face->setWidth(width + 20);
+        face->setX(width * 0.5 + 3);
+        face->gotoAndStop(rt::Value(bg));
+    }
+    return tile;
+}
+
+void SentenceTapGame::layOut(const rt::MovieClipPtr& tile) {
+    auto face = faceOf(tile);
+    const double w = face ? face->width() : 0;
+    if (posX + w + kRowMargin > kRowWidth) {
+        lineSpace += spacerY;
+        posX = 0;
+    }
+    tile->setX(posX);
+    tile->setY(lineSpace);
+    posX += w + spacer;
+}
+
+void SentenceTapGame::addLast(const rt::MovieClipPtr& tile) {
+    if (!tile) return;
+    if (auto rows = holder2()) rows->addChild(tile);
+    layOut(tile);
+}
+
+void SentenceTapGame::layOutPool(const std::vector<std::string>& pieces, const std::string& symbol, int times) {
+    auto order = rt::Array::make();
+    for (const auto& piece : pieces) order->push(rt::Value(piece));
+    shuffle(rt::Value(order), times);
+    auto pool = holder();
+    for (std::size_t i = 0; i < order->length(); ++i) {
+        auto tile = makeTile(symbol, order->at(i).toString(), static_cast<int>(i));
+        if (!tile) continue;
+        all.push_back(tile);
+        layOut(tile);
+        if (pool) pool->addChild(tile);
+        tile->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SentenceTapGame::tapWord);
+        tile->setMouseChildren(false);
+    }
+    posX = 0;
+    lineSpace = 0;
+}
+
+void SentenceTapGame::placeRight(const rt::MovieClipPtr& tile) {
+    tile->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SentenceTapGame::tapWord);
+    current += 1;
+    addLast(tile);
+}
+
+void SentenceTapGame::clearRound() {
+    all.clear();
+    if (auto pool = holder()) pool->removeChildren();
+    if (auto rows = holder2()) rows->removeChildren();
+}
+
+// ---- colour button ----
+
+void SentenceTapGame::wireColourButton() {
+    if (auto button = btnBc()) button->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &SentenceTapGame::changeColor);
+}
+
+void SentenceTapGame::changeColor(rt::Event*) {
+    auto button = btnBc();
+    if (!button || std::fmod(button->rotation(), 180) != 0) return;  // a half turn is running
+    TweenEngine::addTween(rt::Value(button), linearTweenTo("rotation", button->rotation() + 180, kTapHalfTurnSeconds));
+    for (const auto& tile : all) {
+        auto face = faceOf(tile);
+        if (!face) continue;
+        if (face->currentFrame() < kSwitchedLook) face->gotoAndStop(rt::Value(kSwitchedLook));
+        else face->gotoAndStop(tile->get("bg"));
+    }
+}
+
+void SentenceTapGame::shake(const rt::MovieClipPtr& clip, int frames, int amount) { shaker_->shake(clip, frames, amount); }
+
+// ---- services ----
+
+void SentenceTapGame::playRootSound(const std::shared_ptr<rt::Sound>& sound) const {
+    if (auto* root = MainTimeline::of(*this)) root->playSound(rt::Value(sound), rt::Value(1), rt::Value(0));
+}
+
+void SentenceTapGame::setText(const rt::TextFieldPtr& field, double value) const {
+    setTextIf(field, rt::numberToString(value));
+}
+
+// ---- the end ----
+
+void SentenceTapGame::endOnRoot(bool handScore, const std::string& frame) {
+    ended_ = true;
+    stopEverything();
+    if (auto* root = MainTimeline::of(*this)) {
+        if (handScore) root->score = score;
+        root->gotoAndStop(rt::Value(frame));
+    }
+}
+
+void SentenceTapGame::stopEverything() {
+    if (tm) {
+        tm->removeEventListener(rt::TimerEvent::TIMER, this, &SentenceTapGame::countdown);
+        tm->stop();
+    }
+    for (const auto& t : pending_) t->stop();
+    pending_.clear();
+    shaker_->stopAll();
+    if (auto bar = scaler()) TweenEngine::removeTweens(rt::Value(bar));
+    if (auto button = btnBc()) TweenEngine::removeTweens(rt::Value(button));
+}
+
+void SentenceTapGame::leftStage(rt::Event& e) {
+    if (e.target.get() != this) return;  // a tile or another child left, not the game
+    ended_ = true;
+    stopEverything();
+}
+
+}  // namespace lark
