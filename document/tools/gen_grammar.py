@@ -70,9 +70,9 @@ def check(cx, cy, d, colour=WHITE, width=5):
 
 
 def heart_ops(cx, cy, r, fill=RED):
-    # Two circles and a point below them.
-    return [["beginFill", fill, 1], ["circle", cx - r * 0.5, cy - r * 0.2, r * 0.55],
-            ["circle", cx + r * 0.5, cy - r * 0.2, r * 0.55], ["endFill"]] + \
+    # Two circles and a point below them, each filled on its own so that their overlaps stay filled.
+    return [["beginFill", fill, 1], ["circle", cx - r * 0.5, cy - r * 0.2, r * 0.55], ["endFill"],
+            ["beginFill", fill, 1], ["circle", cx + r * 0.5, cy - r * 0.2, r * 0.55], ["endFill"]] + \
         poly([(cx - r * 1.02, cy), (cx + r * 1.02, cy), (cx, cy + r * 1.05)], fill)
 
 
@@ -265,7 +265,7 @@ def gap_game():
         span(label("tf_limit", 308, 85, 80, 28, "75", size=22, color=TEXT), f, f),
         span(place("mcPractice", 152, 72, symbol="Symbol12_art_1740", mouseEnabled=False, mouseChildren=False), f, f),
         span(place("mcHelp", 12, 126, symbol="gap_SentencePanel", mouseEnabled=False, mouseChildren=False), f, f),
-        span(place("mcTick", 344, 104, symbol="Kopieg59_Symbol6copy4_art_1745", mouseEnabled=False,
+        span(place("mcTick", 340, 290, symbol="Kopieg59_Symbol6copy4_art_1745", mouseEnabled=False,
                    mouseChildren=False), f, f),
         span(label("tf_answerCaption", 16, 300, 200, 20, "YOUR ANSWER", align="left"), f, f),
         span(place("holder2", 18, 326, symbol="gap_Holder"), f, f),

@@ -21,13 +21,13 @@ BrokenWordsGame::BrokenWordsGame() {
     addFrameScript(kPlay, [this] { setUpGame(); });
 }
 
-std::vector<std::string> BrokenWordsGame::cutWord(const std::string& word) {
+std::vector<std::string> BrokenWordsGame::cutWord(const std::string& word, const std::function<double()>& draw) {
     const std::string upper = rt::str::toUpperCase(word);
     const int letters = rt::str::length(upper);
     std::vector<std::string> pieces;
     double p = 0;
     for (int k = 0; k < letters; ++k) {
-        const double n = std::ceil(2 * rt::Math::random()) + 1;
+        const double n = std::ceil(2 * draw()) + 1;
         const std::string piece = rt::str::substr(upper, p, n);
         if (!piece.empty()) pieces.push_back(piece);
         p += n;

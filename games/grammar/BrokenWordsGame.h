@@ -6,10 +6,12 @@
 // counted or shown but the rounds, and a next button waits after each word.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "games/grammar/SentenceTapGame.h"
+#include "runtime/value/Math.h"
 
 namespace lark {
 
@@ -43,9 +45,9 @@ public:
     void showNext(rt::Event* e = nullptr);         // `btnNext` in relax mode, directly in the timed game
     void showEnd(rt::Event* e = nullptr) override; // `btnExit`, the last life, the tenth word
 
-    // The pieces of `word` in upper case: from its start, each 1 + ceil(2r) letters long for a fresh r, the last
-    // holding what is left.
-    static std::vector<std::string> cutWord(const std::string& word);
+    // The pieces of `word` in upper case: from its start, each 1 + ceil(2r) letters long for a fresh draw r in
+    // [0, 1) (2 letters up to r = 0.5, else 3, and 1 only for r = 0), the last holding what is left.
+    static std::vector<std::string> cutWord(const std::string& word, const std::function<double()>& draw = rt::Math::random);
     static std::string roundText(double currentA);
 };
 

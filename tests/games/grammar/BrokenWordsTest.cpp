@@ -166,6 +166,33 @@ TEST_F(BrokenWords, RelaxModeWaitsForTheNextButtonAndHandsNothingOver) {
     EXPECT_EQ(bookings(48), booked);
 }
 
+TEST_F(BrokenWords, TheColourButtonTurnsHalfATurnAndSwitchesEveryTile) {
+    enterGame(false, 21);
+    auto button = game->btnBc();
+    tap(poolTile(*game, expected(*game)));  // one tile placed, the others in the pool
+    tap(button);
+    for (const auto& tile : game->all) EXPECT_EQ(SentenceTapGame::faceOf(tile)->currentFrame(), SentenceTapGame::kSwitchedLook);
+    player.frames(2);
+    EXPECT_NE(button->rotation(), 0);
+    tap(button);  // during the half turn: nothing
+    for (const auto& tile : game->all) EXPECT_EQ(SentenceTapGame::faceOf(tile)->currentFrame(), SentenceTapGame::kSwitchedLook);
+    player.wait(250);
+    EXPECT_EQ(button->rotation(), 180);
+    tap(button);
+    player.wait(250);
+    EXPECT_EQ(button->rotation(), 0) << "a whole turn reads back as 0";
+    for (const auto& tile : game->all) EXPECT_EQ(SentenceTapGame::faceOf(tile)->currentFrame(), tile->get("bg").toInt());
+    tap(button);
+    player.wait(250);
+    // The next word's tiles start in their own colours, 1, 2, 3, 1, ... in pool order.
+    solveWord();
+    player.wait(250);
+    for (std::size_t i = 0; i < game->all.size(); ++i) {
+        EXPECT_EQ(game->all[i]->get("bg").toInt(), static_cast<int>(i % 3 + 1));
+        EXPECT_EQ(SentenceTapGame::faceOf(game->all[i])->currentFrame(), static_cast<int>(i % 3 + 1));
+    }
+}
+
 TEST_F(BrokenWords, TheExitHandsTheScoreReachedAndAPendingCompletionDoesNothing) {
     enterGame(false, 19);
     const int k = static_cast<int>(game->sentOrig.size());

@@ -1,0 +1,98 @@
+// The grammar games reached as a player reaches them: the menu entry, the help page with the game's own text,
+// the start button and the game standing on its frame, one game played through to the result screen and again;
+// and the documents, which their generator writes unchanged.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "games/grammar/BrokenWordsGame.h"
+#include "games/grammar/PrepositionsTestGame.h"
+#include "runtime/value/SourceDir.h"
+#include "tests/games/grammar/GrammarFixture.h"
+
+namespace lark::test {
+namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string helpText(int game) {
+    std::string t = fileText(rt::sourcePath("/document/tools/help/" + std::to_string(game) + ".txt"));
+    while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
+    return t;
+}
+
+class GrammarRoad : public GrammarFixture {
+protected:
+    void pickFromMenu(int game) {
+        const std::string button = "modes.btn" + std::to_string(game);
+        for (int page = 0; page < 20 && !player.find(button); ++page) player.press("modes.btnNext");
+        ASSERT_NE(player.find(button), nullptr) << button;
+        player.press(button);
+    }
+};
+
+TEST_F(GrammarRoad, EachGameFromItsMenuEntryThroughItsHelpPage) {
+    const std::map<int, std::string> symbols{
+        {37, "GameGrammar_809"},     {47, "g47_1000"},           {48, "G48_1011"},           {49, "game49_1022"},
+        {87, "game_articles_1736"},  {90, "game_articles_1736"}, {91, "game_articles_1736"}, {99, "game_articles_1736"},
+        {116, "game_articles_1736"}, {117, "game_articles_1736"}};
+    for (const auto& [game, symbol] : symbols) {
+        SCOPED_TRACE(game);
+        bootToMenu();
+        pickFromMenu(game);
+        ASSERT_EQ(root->currentLabel(), "howto");
+        EXPECT_EQ(text("mcHelp.tf_help"), helpText(game));
+        EXPECT_EQ(text("mcHelp.tf_help").find("not ready"), std::string::npos);
+        player.press("btnStart");
+        ASSERT_EQ(root->currentLabel(), "g" + std::to_string(game));
+        EXPECT_EQ(root->gameMode, game);
+        auto placed = std::dynamic_pointer_cast<rt::MovieClip>(player.find("game"));
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->className(), symbol);
+        EXPECT_EQ(player.find("gameCard"), nullptr) << "no placeholder card";
+        player.frames(40);
+        EXPECT_EQ(placed->currentLabel(), "game");
+        TearDown();
+    }
+}
+
+TEST_F(GrammarRoad, APrepositionsTestFromTheMenuToTheResultScreenAndAgain) {
+    bootToMenu();
+    if (root->sopic) root->sopic->data()->set("autoSubmit", rt::Value(2));
+    pickFromMenu(49);
+    player.press("btnStart");
+    player.frames(40);
+    auto game = root->child<PrepositionsTestGame>("game");
+    ASSERT_NE(game, nullptr);
+    for (int round = 0; round < 15; ++round) {
+        tap(poolTile(*game, game->correctA));
+        player.wait(160);
+    }
+    ASSERT_EQ(root->currentLabel(), "over");
+    EXPECT_GT(best(49), 0);
+    player.press("btnAgain");
+    ASSERT_EQ(root->currentLabel(), "g49");
+    auto again = root->child<PrepositionsTestGame>("game");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, game) << "a new game at every entry";
+}
+
+TEST(GrammarDocuments, TheGeneratorWritesTheDocumentsAsTheyAre) {
+    const auto out = std::filesystem::temp_directory_path() / ("lark-grammar-doc-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(out);
+    const std::string command =
+        "python3 " + rt::sourcePath("/document/tools/gen_grammar.py") + " " + out.string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* name : {"game37.json", "game47.json", "game48.json", "game49.json", "game87.json"})
+        EXPECT_EQ(fileText(out / name), fileText(rt::sourcePath(std::string("/document/") + name))) << name;
+    std::filesystem::remove_all(out);
+}
+
+}  // namespace
+}  // namespace lark::test
