@@ -48,54 +48,33 @@ std::shared_ptr<G> enterGame(int number) {
     return root->template child<G>("game");
 }
 
+// Sets up round after round of `game` over the first `rounds` entries of its bank, clearing the last one first.
 template <class G>
-void clearRound(G& game) {
-    game.holder()->removeChildren();
-    game.holder2()->removeChildren();
-    game.all.clear();
-    game.current = 0;
-    game.posX = game.lineSpace = 0;
-}
-
-void BM_BrokenSentenceRound(benchmark::State& state) {
-    auto game = enterGame<lark::BrokenSentencesGame>(47);
-    if (!game) return state.SkipWithError("no game 47");
-    const auto rounds = game->a.asArray()->length();
+void setUpRounds(benchmark::State& state, const std::shared_ptr<G>& game, std::size_t spare = 0) {
+    if (!game) return state.SkipWithError("the game is not on its frame");
+    const std::size_t rounds = game->a.asArray()->length() - spare;
     std::size_t k = 0;
     for (auto _ : state) {
-        clearRound(*game);
+        game->holder()->removeChildren();
+        game->holder2()->removeChildren();
+        game->all.clear();
+        game->current = 0;
+        game->posX = game->lineSpace = 0;
         game->current_a = static_cast<double>(k++ % rounds);
         game->initSentence();
         benchmark::DoNotOptimize(game->all.size());
     }
 }
+
+void BM_BrokenSentenceRound(benchmark::State& state) { setUpRounds(state, enterGame<lark::BrokenSentencesGame>(47)); }
 BENCHMARK(BM_BrokenSentenceRound)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void BM_BrokenWordRound(benchmark::State& state) {
-    auto game = enterGame<lark::BrokenWordsGame>(48);
-    if (!game) return state.SkipWithError("no game 48");
-    const auto rounds = game->a.asArray()->length() - 2;
-    std::size_t k = 0;
-    for (auto _ : state) {
-        clearRound(*game);
-        game->current_a = static_cast<double>(k++ % rounds);
-        game->initSentence();
-        benchmark::DoNotOptimize(game->all.size());
-    }
-}
+// A round takes its word and the next two as decoys.
+void BM_BrokenWordRound(benchmark::State& state) { setUpRounds(state, enterGame<lark::BrokenWordsGame>(48), 2); }
 BENCHMARK(BM_BrokenWordRound)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_GapSentenceRound(benchmark::State& state) {
-    auto game = enterGame<lark::GapSentenceGame>(static_cast<int>(state.range(0)));
-    if (!game) return state.SkipWithError("no gap game");
-    const auto rounds = game->a.asArray()->length();
-    std::size_t k = 0;
-    for (auto _ : state) {
-        clearRound(*game);
-        game->current_a = static_cast<double>(k++ % rounds);
-        game->initSentence();
-        benchmark::DoNotOptimize(game->all.size());
-    }
+    setUpRounds(state, enterGame<lark::GapSentenceGame>(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_GapSentenceRound)->Arg(87)->Arg(116)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -236,24 +236,43 @@ def tick_clip():
     return {"frames": 29, "labels": {"wrong": 2, "correct": 26}, "placements": pl}
 
 
+def gap_symbols(prefix, html):
+    """The art both gap screens have, each under the game's own names."""
+    return {prefix + "_ExitButton": exit_button(), prefix + "_ColourButton": colour_button(),
+            prefix + "_IntroBar": intro_bar(200), prefix + "_Holder": holder(),
+            prefix + "_HintButton": plain([]),  # its action is empty, so it shows nothing to press
+            prefix + "_SentencePanel": sentence_panel(html), prefix + "_RoundBanner": round_banner()}
+
+
+def gap_screen(prefix, intro_title, counters, practice, next_symbol, extra=()):
+    """Frame 1 the intro, frame 2 ("game") the sentence panel, the answer row, the candidates and the buttons;
+    `counters` are the score, lives and clock placements, `extra` what a game adds on top."""
+    f = 2
+    return plain(intro_placements(prefix + "_IntroBar", 200, intro_title) + [
+        span(button(place("btnExit", 8, 8, symbol=prefix + "_ExitButton")), 1, 2),
+        span(place("mcRound", 12, 64, symbol=prefix + "_RoundBanner", mouseEnabled=False, mouseChildren=False), f, f),
+    ] + counters + [
+        span(place("mcPractice", 152, 72, symbol=practice, mouseEnabled=False, mouseChildren=False), f, f),
+        span(place("mcHelp", 12, 126, symbol=prefix + "_SentencePanel", mouseEnabled=False, mouseChildren=False), f, f),
+        span(label("tf_answerCaption", 16, 300, 200, 20, "YOUR ANSWER", align="left"), f, f),
+        span(place("holder2", 18, 326, symbol=prefix + "_Holder"), f, f),
+        span(label("tf_pickCaption", 20, 420, 360, 20, "TAP THE WORD THAT FILLS THE GAP"), f, f),
+        span(place("holder", 18, 452, symbol=prefix + "_Holder"), f, f),
+        span(place("btnHint", 20, 640, symbol=prefix + "_HintButton"), f, f),
+        span(button(place("btnBc", 40, 668, symbol=prefix + "_ColourButton")), f, f),
+        span(button(place("btnNext", 125, 600, symbol=next_symbol)), f, f),
+    ] + list(extra), frames=2, labels={"game": 2})
+
+
 def gap_game():
-    s = {}
-    s["gap_ExitButton"] = exit_button()
-    s["gap_ColourButton"] = colour_button()
-    s["gap_IntroBar"] = intro_bar(200)
-    s["gap_Holder"] = holder()
-    s["gap_HintButton"] = plain([])  # its action is empty, so it shows nothing to press
-    s["gap_SentencePanel"] = sentence_panel(True)
-    s["gap_RoundBanner"] = round_banner()
+    s = gap_symbols("gap", True)
     s["gap_Heart"] = plain([shape("face", heart_ops(14, 12, 12))])
     # `Symbol12_art_1740`: the practice banner; `Symbol2_art_1749`: the next button of the practice.
     s["Symbol12_art_1740"] = practice_banner()
     s["Symbol2_art_1749"] = resting(wide_button("NEXT", 150, fill=GREEN))
     s["Kopieg59_Symbol6copy4_art_1745"] = tick_clip()
     f = 2
-    s["game_articles_1736"] = plain(intro_placements("gap_IntroBar", 200, "") + [
-        span(button(place("btnExit", 8, 8, symbol="gap_ExitButton")), 1, 2),
-        span(place("mcRound", 12, 64, symbol="gap_RoundBanner", mouseEnabled=False, mouseChildren=False), f, f),
+    counters = [
         span(shape("scoreCard", card(152, 64, 76, 52)), f, f),
         span(label("tf_score_info", 152, 67, 76, 20, "SCORE"), f, f),
         span(label("tf_score", 152, 85, 76, 28, "0", size=22, color=TEXT), f, f),
@@ -263,18 +282,10 @@ def gap_game():
         span(shape("limitCard", card(308, 64, 80, 52)), f, f),
         span(label("tf_bonus_info", 308, 67, 80, 20, "TIME"), f, f),
         span(label("tf_limit", 308, 85, 80, 28, "75", size=22, color=TEXT), f, f),
-        span(place("mcPractice", 152, 72, symbol="Symbol12_art_1740", mouseEnabled=False, mouseChildren=False), f, f),
-        span(place("mcHelp", 12, 126, symbol="gap_SentencePanel", mouseEnabled=False, mouseChildren=False), f, f),
-        span(place("mcTick", 340, 290, symbol="Kopieg59_Symbol6copy4_art_1745", mouseEnabled=False,
-                   mouseChildren=False), f, f),
-        span(label("tf_answerCaption", 16, 300, 200, 20, "YOUR ANSWER", align="left"), f, f),
-        span(place("holder2", 18, 326, symbol="gap_Holder"), f, f),
-        span(label("tf_pickCaption", 20, 420, 360, 20, "TAP THE WORD THAT FILLS THE GAP"), f, f),
-        span(place("holder", 18, 452, symbol="gap_Holder"), f, f),
-        span(place("btnHint", 20, 640, symbol="gap_HintButton"), f, f),
-        span(button(place("btnBc", 40, 668, symbol="gap_ColourButton")), f, f),
-        span(button(place("btnNext", 125, 600, symbol="Symbol2_art_1749")), f, f),
-    ], frames=2, labels={"game": 2})
+    ]
+    tick = span(place("mcTick", 340, 290, symbol="Kopieg59_Symbol6copy4_art_1745", mouseEnabled=False,
+                      mouseChildren=False), f, f)
+    s["game_articles_1736"] = gap_screen("gap", "", counters, "Symbol12_art_1740", "Symbol2_art_1749", [tick])
     placements = []
     for game, title in GAP_GAMES.items():
         fr = root_frame(game)
@@ -285,33 +296,14 @@ def gap_game():
 
 
 def game49():
-    s = {}
-    s["g49_ExitButton"] = exit_button()
-    s["g49_ColourButton"] = colour_button()
-    s["g49_IntroBar"] = intro_bar(200)
-    s["g49_Holder"] = holder()
-    s["g49_HintButton"] = plain([])  # its action is empty, so it shows nothing to press
-    s["g49_SentencePanel"] = sentence_panel(False)
-    s["g49_RoundBanner"] = round_banner()
+    s = gap_symbols("g49", False)
     s["g49_PracticeBanner"] = practice_banner()
     s["g49_NextButton"] = next_button(150)
     f = 2
-    s["game49_1022"] = plain(intro_placements("g49_IntroBar", 200, "PREPOSITIONS TEST") + [
-        span(button(place("btnExit", 8, 8, symbol="g49_ExitButton")), 1, 2),
-        span(label("tf_title", 64, 16, 272, 32, "PREPOSITIONS TEST", size=24, color=ACCENT), f, f),
-        span(place("mcRound", 12, 64, symbol="g49_RoundBanner", mouseEnabled=False, mouseChildren=False), f, f),
-    ] + stat("tf_score", 152, 64, 76, "SCORE", "0") + stat("tf_lives", 236, 64, 64, "LIVES", "5") +
-        stat("tf_limit", 308, 64, 80, "TIME", "45") + [
-        span(place("mcPractice", 152, 72, symbol="g49_PracticeBanner", mouseEnabled=False, mouseChildren=False), f, f),
-        span(place("mcHelp", 12, 126, symbol="g49_SentencePanel", mouseEnabled=False, mouseChildren=False), f, f),
-        span(label("tf_answerCaption", 16, 300, 200, 20, "YOUR ANSWER", align="left"), f, f),
-        span(place("holder2", 18, 326, symbol="g49_Holder"), f, f),
-        span(label("tf_pickCaption", 20, 420, 360, 20, "TAP THE WORD THAT FILLS THE GAP"), f, f),
-        span(place("holder", 18, 452, symbol="g49_Holder"), f, f),
-        span(place("btnHint", 20, 640, symbol="g49_HintButton"), f, f),
-        span(button(place("btnBc", 40, 668, symbol="g49_ColourButton")), f, f),
-        span(button(place("btnNext", 125, 600, symbol="g49_NextButton")), f, f),
-    ], frames=2, labels={"game": 2})
+    counters = [span(label("tf_title", 64, 16, 272, 32, "PREPOSITIONS TEST", size=24, color=ACCENT), f, f)] + \
+        stat("tf_score", 152, 64, 76, "SCORE", "0") + stat("tf_lives", 236, 64, 64, "LIVES", "5") + \
+        stat("tf_limit", 308, 64, 80, "TIME", "45")
+    s["game49_1022"] = gap_screen("g49", "PREPOSITIONS TEST", counters, "g49_PracticeBanner", "g49_NextButton")
     return s, [{"name": "game", "from": root_frame(49), "to": root_frame(49), "symbol": "game49_1022"}]
 
 

@@ -3,9 +3,7 @@
 #include "games/grammar/GrammarBanks.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Strings.h"
-#include "shared/sounds/Broken_wrong.h"
 #include "shared/sounds/ComboSound.h"
-#include "shared/sounds/clickSound.h"
 #include "shared/stageclips/ClipAccess.h"
 #include "shell/MainTimeline.h"
 
@@ -27,29 +25,10 @@ void BrokenSentencesGame::startIntro() { playIntro(kIntroWidth); }
 
 void BrokenSentencesGame::setUpGame() {
     a = GrammarBanks::makeBrokenSentences();
-    score = 0;
-    current_a = 0;
-    sentOrig.clear();
-    sentence.clear();
-    posX = lineSpace = 0;
-    spacer = 15;
-    spacerY = 58;
-    current = 0;
-    all.clear();
-    lives = kLives;
-    makeClock();
+    resetPlay(kLives);
     auto* root = MainTimeline::of(*this);
     gameMode = root && root->getRelax() ? kPractice : kTimed;
-    if (gameMode == kTimed) {
-        setText(tf_lives(), lives);
-        timeLimit = kSentenceSeconds;
-        setText(tf_limit(), timeLimit);
-        startClock();
-    } else {
-        showIf(tf_lives(), false);
-        showIf(tf_limit(), false);
-        showIf(tf_score(), false);
-    }
+    showCounters(kSentenceSeconds);
     showIf(btnNext(), false);
     shuffle(a, kBankShuffles);
     if (auto next = btnNext()) next->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &BrokenSentencesGame::showNext);
@@ -60,10 +39,7 @@ void BrokenSentencesGame::setUpGame() {
 }
 
 void BrokenSentencesGame::initSentence() {
-    if (gameMode == kTimed) {
-        timeLimit = kSentenceSeconds;
-        setText(tf_limit(), timeLimit);
-    }
+    restartRoundClock(kSentenceSeconds);
     setTextIf(tf_round(), roundText(current_a));
     auto bank = a.asArray();
     if (!bank || static_cast<std::size_t>(current_a) >= bank->length()) return;
@@ -79,15 +55,7 @@ void BrokenSentencesGame::tapWord(rt::Event& e) {
     auto tile = std::dynamic_pointer_cast<rt::MovieClip>(e.target);
     if (!tile || current >= static_cast<double>(sentOrig.size())) return;
     showIf(mcHelp(), false);
-    if (rt::str::toUpperCase(sentOrig[static_cast<std::size_t>(current)]) == textOf(tile)) {
-        placeRight(tile);
-        playRootSound(std::make_shared<clickSound>());
-        addScore(kPiecePoints);
-    } else {
-        shake(tile, 15, 10);
-        if (!chargeWrongTap(kWrongPoints)) return;  // that was the last life
-        playRootSound(std::make_shared<Broken_wrong>());
-    }
+    if (!judgePiece(tile, kPiecePoints, kWrongPoints)) return;  // that was the last life
     if (current == static_cast<double>(sentOrig.size()) - 1) completeSentence();
 }
 

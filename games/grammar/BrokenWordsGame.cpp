@@ -6,7 +6,6 @@
 #include "runtime/value/Array.h"
 #include "runtime/value/Math.h"
 #include "runtime/value/Strings.h"
-#include "shared/sounds/Broken_wrong.h"
 #include "shared/sounds/ComboSound.h"
 #include "shared/sounds/clickSound.h"
 #include "shared/stageclips/ClipAccess.h"
@@ -43,30 +42,12 @@ void BrokenWordsGame::startIntro() { playIntro(kIntroWidth); }
 
 void BrokenWordsGame::setUpGame() {
     a = GrammarBanks::makeBrokenWords();
-    score = 0;
-    current_a = 0;
-    sentOrig.clear();
-    sentence.clear();
-    posX = lineSpace = 0;
-    spacer = 15;
-    spacerY = 58;
-    current = 0;
-    all.clear();
-    lives = kLives;
-    makeClock();
+    resetPlay(kLives);
     auto* root = MainTimeline::of(*this);
     gameMode = root && root->getRelax() ? kPractice : kTimed;
-    if (gameMode == kTimed) {
-        setText(tf_lives(), lives);
-        timeLimit = kWordSeconds;
-        setText(tf_limit(), timeLimit);
-        startClock();
-    } else {
-        showIf(tf_lives(), false);
-        showIf(tf_limit(), false);
-        showIf(tf_score(), false);
+    showCounters(kWordSeconds);
+    if (gameMode == kPractice)
         if (auto hint = btnHint()) hint->setY(kHintParkedY);
-    }
     showIf(btnNext(), false);
     shuffle(a, kBankShuffles);
     allow = true;
@@ -79,10 +60,7 @@ void BrokenWordsGame::setUpGame() {
 }
 
 void BrokenWordsGame::initSentence() {
-    if (gameMode == kTimed) {
-        timeLimit = kWordSeconds;
-        setText(tf_limit(), timeLimit);
-    }
+    restartRoundClock(kWordSeconds);
     if (auto banner = mcRound()) setTextIf(banner->child<rt::TextField>("tf_round"), roundText(current_a));
     auto bank = a.asArray();
     if (!bank || bank->length() < static_cast<std::size_t>(current_a) + kEntriesPerRound) return;
@@ -102,15 +80,7 @@ void BrokenWordsGame::tapWord(rt::Event& e) {
     if (!allow || ended()) return;
     auto tile = std::dynamic_pointer_cast<rt::MovieClip>(e.target);
     if (!tile || current >= static_cast<double>(sentOrig.size())) return;
-    if (rt::str::toUpperCase(sentOrig[static_cast<std::size_t>(current)]) == textOf(tile)) {
-        placeRight(tile);
-        playRootSound(std::make_shared<clickSound>());
-        addScore(kPiecePoints);
-    } else {
-        shake(tile, 15, 10);
-        if (!chargeWrongTap(kWrongPoints)) return;  // that was the last life
-        playRootSound(std::make_shared<Broken_wrong>());
-    }
+    if (!judgePiece(tile, kPiecePoints, kWrongPoints)) return;  // that was the last life
     checkLevelComplete();
 }
 

@@ -81,36 +81,15 @@ void GapSentenceGame::setUpLabels() {
 }
 
 void GapSentenceGame::setUpGame() {
-    score = 0;
-    current_a = 0;
-    sentOrig.clear();
-    sentence.clear();
-    posX = lineSpace = 0;
-    spacer = 15;
-    spacerY = 58;
-    current = 0;
-    all.clear();
-    lives = kLives;
-    timeLimit = 90;
+    resetPlay(kLives);
+    timeLimit = kStartSeconds;
     a_played.clear();
-    makeClock();
     gameMode = modeFromRoot();
-    if (gameMode != kPractice) {
-        setText(tf_lives(), lives);
-        if (gameMode == kTimeLimit) {
-            auto* root = MainTimeline::of(*this);
-            timeLimit = timeLimitOf(root ? root->gameMode : 87);
-        }
-        showIf(mcPractice(), false);
-        setText(tf_limit(), timeLimit);
-        startClock();
-    } else {
-        showIf(tf_lives(), false);
-        showIf(tf_limit(), false);
-        showIf(tf_score(), false);
+    auto* root = MainTimeline::of(*this);
+    showCounters(gameMode == kTimeLimit ? timeLimitOf(root ? root->gameMode : 87) : kStartSeconds);
+    showIf(mcPractice(), gameMode == kPractice);
+    if (gameMode == kPractice)
         if (auto hint = btnHint()) hint->setY(kPracticeHintY);
-        showIf(mcPractice(), true);
-    }
     showIf(btnNext(), false);
     correctA.clear();
     allow = true;
@@ -138,10 +117,7 @@ void GapSentenceGame::showSentence() {
 }
 
 void GapSentenceGame::initSentence() {
-    if (gameMode == kTimed) {
-        timeLimit = kRoundSeconds;
-        setText(tf_limit(), timeLimit);
-    }
+    restartRoundClock(kRoundSeconds);
     if (auto banner = mcRound()) setTextIf(banner->child<rt::TextField>("tf_round"), roundText());
     const rt::Value item = currentItem();
     sentence = rt::str::toUpperCase(item[0].toString());

@@ -22,6 +22,7 @@ public:
     static constexpr int kTimedRounds = 15;        // sentences of the timed game of rounds
     static constexpr double kRoundSeconds = 45;    // its clock for each sentence
     static constexpr double kLives = 5;
+    static constexpr double kStartSeconds = 90;     // the clock's value before a mode sets it
     static constexpr double kWrongPoints = -5;
     static constexpr double kSolvedPoints = 15;    // a sentence solved under the time limit
     static constexpr double kPracticeHintY = 40;   // where the hint button stands in practice

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "games/grammar/GrammarBanks.h"
+#include "games/grammar/GrammarTween.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Math.h"
 #include "runtime/value/Strings.h"
@@ -21,17 +22,8 @@ RT_SYMBOL_AS(GrammarTestGame, "GameGrammar_809");
 namespace {
 
 constexpr double kGrammarIntroWidth = 175;
-constexpr double kGrammarIntroSeconds = 0.75;
 constexpr double kOptionFadeSeconds = 0.5;
 constexpr double kGrammarClockMs = 1000;
-
-rt::Value grammarTween(const char* property, double value, double seconds) {
-    rt::Value p = rt::Value::newObject();
-    p.set(property, rt::Value(value));
-    p.set("time", rt::Value(seconds));
-    p.set("transition", rt::Value("linear"));
-    return p;
-}
 
 }  // namespace
 
@@ -78,16 +70,9 @@ void GrammarTestGame::setUp() {
     a1 = GrammarBanks::makeGrammarTest();
     initWords();
     stop();
-    auto bar = scaler();
-    if (!bar) return;
-    bar->setWidth(0);
-    rt::Value p = grammarTween("width", kGrammarIntroWidth, kGrammarIntroSeconds);
-    std::weak_ptr<rt::Object> self = weak_from_this();
-    p.set("onComplete", rt::Value::function([self](const rt::Args&) {
-              if (auto game = std::dynamic_pointer_cast<GrammarTestGame>(self.lock())) game->goStart();
-              return rt::Value();
-          }));
-    TweenEngine::addTween(rt::Value(bar), p);
+    GrammarTween::growIntroBar(*this, scaler(), kGrammarIntroWidth, [](rt::MovieClip& game) {
+        static_cast<GrammarTestGame&>(game).goStart();
+    });
 }
 
 void GrammarTestGame::initWords() {
@@ -124,7 +109,7 @@ void GrammarTestGame::startQuestion() {
     for (int n = 1; n <= total; ++n) {
         if (auto o = option(n)) {
             o->setAlpha(0);
-            TweenEngine::addTween(rt::Value(o), grammarTween("alpha", 1, kOptionFadeSeconds));
+            TweenEngine::addTween(rt::Value(o), GrammarTween::linear("alpha", 1, kOptionFadeSeconds));
         }
     }
     if (auto exit = btnExit()) {

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <functional>
 
+#include "games/grammar/GrammarTween.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Math.h"
 #include "runtime/value/Strings.h"
+#include "shared/sounds/Broken_wrong.h"
+#include "shared/sounds/clickSound.h"
 #include "shared/stageclips/ClipAccess.h"
 #include "shared/tween/TweenEngine.h"
 #include "shell/MainTimeline.h"
@@ -14,17 +17,8 @@ namespace lark {
 
 namespace {
 
-constexpr double kTapIntroSeconds = 0.75;
 constexpr double kTapHalfTurnSeconds = 0.2;
 constexpr double kTapClockMs = 1000;
-
-rt::Value linearTweenTo(const char* property, double value, double seconds) {
-    rt::Value p = rt::Value::newObject();
-    p.set(property, rt::Value(value));
-    p.set("time", rt::Value(seconds));
-    p.set("transition", rt::Value("linear"));
-    return p;
-}
 
 }  // namespace
 
@@ -47,21 +41,43 @@ void SentenceTapGame::shuffle(const rt::Value& array, int times) {
 
 void SentenceTapGame::playIntro(double width) {
     stop();
-    auto bar = scaler();
-    if (!bar) return;
-    bar->setWidth(0);
-    rt::Value p = linearTweenTo("width", width, kTapIntroSeconds);
-    std::weak_ptr<rt::Object> self = weak_from_this();
-    p.set("onComplete", rt::Value::function([self](const rt::Args&) {
-              if (auto game = std::dynamic_pointer_cast<SentenceTapGame>(self.lock())) game->ready();
-              return rt::Value();
-          }));
-    TweenEngine::addTween(rt::Value(bar), p);
+    GrammarTween::growIntroBar(*this, scaler(), width, [](rt::MovieClip& game) {
+        static_cast<SentenceTapGame&>(game).ready();
+    });
 }
 
 void SentenceTapGame::ready() {
     if (ended_ || !onStage()) return;
     gotoAndStop(rt::Value("game"));
+}
+
+// ---- start values ----
+
+void SentenceTapGame::resetPlay(double startLives) {
+    score = 0;
+    current_a = 0;
+    sentOrig.clear();
+    sentence.clear();
+    posX = lineSpace = 0;
+    spacer = 15;
+    spacerY = 58;
+    current = 0;
+    all.clear();
+    lives = startLives;
+    makeClock();
+}
+
+void SentenceTapGame::showCounters(double seconds) {
+    if (gameMode == kPractice) {
+        showIf(tf_lives(), false);
+        showIf(tf_limit(), false);
+        showIf(tf_score(), false);
+        return;
+    }
+    setText(tf_lives(), lives);
+    timeLimit = seconds;
+    setText(tf_limit(), timeLimit);
+    startClock();
 }
 
 // ---- clock ----
@@ -99,6 +115,25 @@ void SentenceTapGame::addScore(double points) {
 bool SentenceTapGame::chargeWrongTap(double points) {
     if (gameMode != kPractice) addScore(points);
     return !ended_;
+}
+
+bool SentenceTapGame::judgePiece(const rt::MovieClipPtr& tile, double rightPoints, double wrongPoints) {
+    if (rt::str::toUpperCase(sentOrig[static_cast<std::size_t>(current)]) == textOf(tile)) {
+        placeRight(tile);
+        playRootSound(std::make_shared<clickSound>());
+        addScore(rightPoints);
+        return true;
+    }
+    shake(tile, 15, 10);
+    if (!chargeWrongTap(wrongPoints)) return false;
+    playRootSound(std::make_shared<Broken_wrong>());
+    return true;
+}
+
+void SentenceTapGame::restartRoundClock(double seconds) {
+    if (gameMode != kTimed) return;
+    timeLimit = seconds;
+    setText(tf_limit(), timeLimit);
 }
 
 // ---- tiles ----
@@ -188,7 +223,7 @@ void SentenceTapGame::wireColourButton() {
 void SentenceTapGame::changeColor(rt::Event*) {
     auto button = btnBc();
     if (!button || std::fmod(button->rotation(), 180) != 0) return;  // a half turn is running
-    TweenEngine::addTween(rt::Value(button), linearTweenTo("rotation", button->rotation() + 180, kTapHalfTurnSeconds));
+    TweenEngine::addTween(rt::Value(button), GrammarTween::linear("rotation", button->rotation() + 180, kTapHalfTurnSeconds));
     for (const auto& tile : all) {
         auto face = faceOf(tile);
         if (!face) continue;

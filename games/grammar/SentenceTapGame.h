@@ -98,6 +98,11 @@ protected:
 
     // Frame 1: the clip stops and the intro bar `scaler` grows from 0 to `width` in 0.75 s, then `ready`.
     void playIntro(double width);
+    // The start values of a game: no score, the first entry, an empty round, `startLives` lives, a new clock.
+    void resetPlay(double startLives);
+    // Outside practice the lives and `seconds` on the clock show and the clock starts; in practice the
+    // lives, the clock and the score are hidden.
+    void showCounters(double seconds);
     // The new clock of a game: 1000 ms, endless, `countdown` on its ticks; started by `startClock`.
     void makeClock();
     void startClock();
@@ -109,6 +114,11 @@ protected:
     void placeRight(const rt::MovieClipPtr& tile);
     // A wrong tap's cost unless in practice: false when it took the last life (the game has ended).
     bool chargeWrongTap(double points);
+    // A tap of the broken words and sentences, judged against the piece expected next: a right tile is placed
+    // and earns `rightPoints`, a wrong one shakes and costs `wrongPoints`; false when that took the last life.
+    bool judgePiece(const rt::MovieClipPtr& tile, double rightPoints, double wrongPoints);
+    // In the timed game the clock starts again from `seconds` for a new round.
+    void restartRoundClock(double seconds);
     // Empties both holders and the round's tile list.
     void clearRound();
     // `btnBc` turns the tiles' colours from now on.
