@@ -90,7 +90,7 @@ public:
 
     bool ended() const { return ended_; }
     ShakeEffect& shaker() { return *shaker_; }
-    // The one-shot timers started so far (each a single firing), the latest last.
+    // The one-shot timers still waiting, the latest last.
     const std::vector<rt::TimerPtr>& pendingTimers() const { return pending_; }
 
 protected:
@@ -129,6 +129,7 @@ protected:
         auto t = std::make_shared<rt::Timer>(ms, 1);
         t->addEventListener(rt::TimerEvent::TIMER, owner, handler);
         t->start();
+        std::erase_if(pending_, [](const rt::TimerPtr& done) { return !done->running(); });
         pending_.push_back(t);
     }
     // The end of the game: the clock is detached and stopped with every pending timer; `score` goes to
