@@ -107,19 +107,23 @@ std::vector<GrammarBanks::Pair> GrammarBanks::deriveBrokenWords(const std::vecto
     return out;
 }
 
+const std::vector<std::pair<int, std::vector<GrammarBanks::GapItem>>>& GrammarBanks::allGaps() {
+    static const auto banks = readGaps();
+    return banks;
+}
+
 const std::vector<int>& GrammarBanks::gapGames() {
     static const std::vector<int> games = [] {
         std::vector<int> out;
-        for (const auto& [game, items] : readGaps()) out.push_back(game);
+        for (const auto& [game, items] : allGaps()) out.push_back(game);
         return out;
     }();
     return games;
 }
 
 const std::vector<GrammarBanks::GapItem>& GrammarBanks::gaps(int game) {
-    static const auto banks = readGaps();
     static const std::vector<GapItem> none;
-    for (const auto& [g, items] : banks)
+    for (const auto& [g, items] : allGaps())
         if (g == game) return items;
     return none;
 }

@@ -41,6 +41,9 @@ public:
     static std::vector<Pair> readGrammarTest();
     static std::vector<std::string> readBrokenSentences();
     static std::vector<Pair> deriveBrokenWords(const std::vector<Pair>& definitions);
+
+private:
+    static const std::vector<std::pair<int, std::vector<GapItem>>>& allGaps();  // the gap file, read once
 };
 
 }  // namespace lark
