@@ -6,16 +6,20 @@
 #include <chrono>
 #include <exception>
 #include <iostream>
+#include <thread>
 
 #include "runtime/clock/Clock.h"
 #include "runtime/clock/Timer.h"
 #include "runtime/input/InputRouter.h"
+#include "runtime/curl/CurlLibrary.h"
 #include "runtime/net/NetSettings.h"
 #include "runtime/player/HeadlessPlayer.h"
 #include "runtime/player/ProgramOptions.h"
 #include "runtime/player/ScriptRunner.h"
+#include "runtime/sdl/SdlLibrary.h"
 #include "runtime/sound/Audio.h"
 #include "runtime/store/SharedObject.h"
+#include "runtime/timeline/Document.h"
 #include "runtime/timeline/FrameLoop.h"
 #include "runtime/value/Trace.h"
 #include "runtime/window/Window.h"
@@ -27,6 +31,27 @@ constexpr const char* kProgram = "larkspoon";
 int fail(const std::string& message) {
     std::cerr << kProgram << ": " << message << std::endl;
     return 1;
+}
+
+// --check-document: everything a start reads only on first use is read and checked now.
+int checkDocument(const rt::ProgramOptions& o) {
+    std::shared_ptr<rt::Document> doc;
+    try {
+        doc = rt::Document::load(o.document);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    std::vector<std::string> problems = doc->problems();
+    for (const std::string& p : problems) std::cerr << kProgram << ": " << p << "\n";
+    std::size_t symbols = doc->symbolNames().size(), sounds = doc->soundNames().size();
+    if (!problems.empty()) {
+        std::cerr << kProgram << ": " << problems.size() << (problems.size() == 1 ? " problem" : " problems")
+                  << " in the document " << o.document << std::endl;
+        return 1;
+    }
+    std::cout << "document " << o.document << ": " << doc->files().size() << " files, " << symbols << " symbols, "
+              << sounds << " sounds, no problems" << std::endl;
+    return 0;
 }
 
 // Runs the script and the frames asked for, then writes the screenshot.
@@ -42,6 +67,12 @@ int runHeadless(rt::HeadlessPlayer& player, const rt::ProgramOptions& o) {
 
 // The window's loop: input, due timers and frames on the wall clock, a fresh picture after every frame.
 int runWindow(rt::HeadlessPlayer& player, const rt::ProgramOptions& o) {
+    // The stage is drawn by Cairo on the CPU; the window only shows the picture. SDL's software renderer
+    // does that without opening OpenGL, which costs hundreds of milliseconds before the first frame where
+    // no graphics card is at hand (a virtual display compiles Mesa's shaders). SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     rt::Window window;
     const rt::StagePtr& stage = player.stage();
     if (!window.open("Larkspoon", static_cast<int>(stage->stageWidth()), static_cast<int>(stage->stageHeight()),
@@ -51,6 +82,7 @@ int runWindow(rt::HeadlessPlayer& player, const rt::ProgramOptions& o) {
     rt::FrameLoop& loop = player.loop();
     std::uint64_t shown = ~std::uint64_t(0);
     window.present(*stage);
+    rt::trace("first frame shown");
     while (window.pollEvents(player.input())) {
         double now = rt::Clock::current().now();
         loop.tick(now);
@@ -84,8 +116,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     rt::setTraceEnabled(o.trace);
+    if (o.checkDocument) return checkDocument(o);
     if (!o.dataDir.empty()) rt::SharedObject::setDataFolder(o.dataDir);
     rt::NetSettings::instance().configure(o.servicesUrl, rt::SharedObject::dataFolder());
+
+    // URL loading's libraries (and the window's) are opened on another core while the document boots.
+    std::thread libraries([headless = o.headless] {
+        rt::CurlLibrary::open();
+        if (!headless) rt::SdlLibrary::open();
+    });
+    struct JoinFirst {
+        std::thread& t;
+        ~JoinFirst() { t.join(); }
+    } joinFirst{libraries};
 
     rt::HeadlessPlayer player;
     rt::HeadlessPlayer::Config config;

@@ -5,9 +5,9 @@
 
 namespace lark {
 
-OutsideLinkButton::OutsideLinkButton() { addFrameScript(1, [this] { frame1(); }); }
+OutsideLinkButton::OutsideLinkButton() { addFrameScript(1, [this] { arm(); }); }
 
-void OutsideLinkButton::frame1() { addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OutsideLinkButton::open); }
+void OutsideLinkButton::arm() { addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OutsideLinkButton::open); }
 
 void OutsideLinkButton::open(rt::MouseEvent&) { rt::navigateToURL(rt::URLRequest(address())); }
 

@@ -14,7 +14,7 @@ class OutsideLinkButton : public rt::MovieClip {
 public:
     OutsideLinkButton();
 
-    void frame1();
+    void arm();
     void open(rt::MouseEvent& e);
 
 protected:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shared/widgets/HostLink.h"
+#include "online/ChallengesPanel.h"
 #include "online/ServiceReply.h"
 #include "runtime/display/TextField.h"
 #include "runtime/net/URLVariables.h"
@@ -43,44 +43,26 @@ leaderboard::leaderboard() {
     exposeGetSet(
         "entries",
         [this] {
-            Value list = Value::newArray({});
-            for (const auto& e : entries) list.call("push", {Value(e)});
-            return list;
+            std::vector<Value> rows(entries.begin(), entries.end());
+            return Value::newArray(std::move(rows));
         },
         [](const Value&) {});
     expose("counter", counter);
     expose("spacerY", spacerY);
-    auto handler = [this](const std::string& name, void (leaderboard::*m)(rt::Event*)) {
-        method(name, [this, m](const rt::Args&) {
-            (this->*m)(nullptr);
-            return Value();
-        });
-    };
-    handler("erase", &leaderboard::erase);
-    handler("handleLoadSuccessful", &leaderboard::handleLoadSuccessful);
-    handler("handleLoadError", &leaderboard::handleLoadError);
-    handler("submitMe", &leaderboard::submitMe);
-    handler("finalSubmit", &leaderboard::finalSubmit);
-    handler("closeConsent", &leaderboard::closeConsent);
-    handler("connectionFailed", &leaderboard::connectionFailed);
-    handler("onResLoad", &leaderboard::onResLoad);
-    handler("loadAll", &leaderboard::loadAll);
-    handler("loadToday", &leaderboard::loadToday);
-    handler("loadYesterday", &leaderboard::loadYesterday);
-    method("removeEntries", [this](const rt::Args&) {
-        removeEntries();
+    method("finalSubmit", [this](const rt::Args&) {
+        finalSubmit(nullptr);
         return Value();
     });
-    method("submitResult", [this](const rt::Args& a) {
-        submitResult(a.empty() ? NAN : a[0].toNumber(), a.size() > 1 ? a[1].toString() : std::string());
-        return Value();
-    });
-    addFrameScript(1, [this] { frame1(); });
-    addFrameScript(2, [this] { frame2(); });
+    addFrameScript(kSubmitPage, [this] { armSubmitPage(); });
+    addFrameScript(kResultsPage, [this] { showResultsPage(); });
 }
 
-std::shared_ptr<MainTimeline> leaderboard::shell() const {
-    return std::dynamic_pointer_cast<MainTimeline>(HostLink::root(*this));
+void leaderboard::closePanel(rt::Event* e) {
+    if (auto* root = MainTimeline::of(*this)) root->closeLeaderboard(e);
+}
+
+void leaderboard::playAgain(rt::Event* e) {
+    if (auto* root = MainTimeline::of(*this)) root->again(e);
 }
 
 std::string leaderboard::cutNick(const std::string& nick) {
@@ -89,9 +71,8 @@ std::string leaderboard::cutNick(const std::string& nick) {
 
 // ---------------------------------------------------------------- submit page
 
-void leaderboard::frame1() {
-    charkeys = Value::newArray({});
-    for (const char* k : kKeys) charkeys.call("push", {Value(k)});
+void leaderboard::armSubmitPage() {
+    charkeys = Value::newArray(std::vector<Value>(std::begin(kKeys), std::end(kKeys)));
     for (int i = 0; i < 27; ++i) {
         auto key = child<rt::MovieClip>("btn" + std::to_string(i + 1));
         if (!key) continue;
@@ -108,21 +89,21 @@ void leaderboard::frame1() {
     for (const char* name : {"btnClose2", "btnClose3"}) {
         if (auto close = getChildByName(name)) {
             asButton(close);
-            HostLink::pressCallsRoot(*close, "closeLeaderboard");
+            close->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::closePanel);
         }
     }
     if (auto send = getChildByName("btnSubmit")) {
         asButton(send);
         send->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::submitMe);
     }
-    auto root = shell();
-    if (auto name = child<rt::TextField>("tf_name")) {
+    auto* root = MainTimeline::of(*this);
+    if (auto name = tf_name()) {
         // A name stored by an older version may be longer than the service takes.
         name->setText(cutNick(root ? root->nick : std::string("GUEST")));
         name->restrict = "a-zA-Z0-9";
         name->maxChars = kNickLength;
     }
-    if (auto consent = child<rt::MovieClip>("consent")) {
+    if (auto consent = this->consent()) {
         if (auto yes = consent->getChildByName("btnYes")) {
             asButton(yes);
             yes->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::finalSubmit);
@@ -137,7 +118,7 @@ void leaderboard::frame1() {
         const double game = root ? root->gameMode : NAN;
         if (!noReplay(game) && root && root->currentLabel() == "over") {
             asButton(again);
-            HostLink::pressCallsRoot(*again, "again");
+            again->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::playAgain);
         } else {
             again->setAlpha(0.5);
         }
@@ -146,7 +127,7 @@ void leaderboard::frame1() {
 
 void leaderboard::writeChar(rt::Event* e) {
     auto key = e ? std::dynamic_pointer_cast<rt::DisplayObject>(e->currentTarget) : nullptr;
-    auto name = child<rt::TextField>("tf_name");
+    auto name = tf_name();
     if (!key || !name) return;
     // The keys stop where the service's limit is: what is shown is what will be sent.
     if (rt::str::length(name->text()) >= kNickLength) return;
@@ -154,13 +135,13 @@ void leaderboard::writeChar(rt::Event* e) {
 }
 
 void leaderboard::erase(rt::Event*) {
-    auto name = child<rt::TextField>("tf_name");
+    auto name = tf_name();
     if (!name || name->text().empty()) return;
     name->setText(rt::str::substr(name->text(), 0, rt::str::length(name->text()) - 1));
 }
 
 void leaderboard::submitMe(rt::Event*) {
-    auto name = child<rt::TextField>("tf_name");
+    auto name = tf_name();
     if (!name) return;
     const std::string nick = cutNick(name->text());
     name->setText(nick);
@@ -169,7 +150,7 @@ void leaderboard::submitMe(rt::Event*) {
         name->setText("GUEST");
         return;
     }
-    auto root = shell();
+    auto* root = MainTimeline::of(*this);
     if (root) {
         root->nick = nick;
         root->saveNick(Value(nick));
@@ -182,16 +163,16 @@ void leaderboard::submitMe(rt::Event*) {
 }
 
 void leaderboard::closeConsent(rt::Event*) {
-    if (currentFrame() != 1) return;
+    if (currentFrame() != kSubmitPage) return;
     if (auto consent = getChildByName("consent")) consent->setVisible(false);
 }
 
 void leaderboard::finalSubmit(rt::Event*) {
-    if (currentFrame() != 1) return;
-    if (auto root = shell()) root->saveConsent(Value(1));
+    if (currentFrame() != kSubmitPage) return;
+    if (auto* root = MainTimeline::of(*this)) root->saveConsent(Value(1));
     if (auto consent = getChildByName("consent")) consent->setVisible(false);
     auto score = child<rt::TextField>("score");
-    auto name = child<rt::TextField>("tf_name");
+    auto name = tf_name();
     submitResult(score ? Value(score->text()).toNumber() : NAN, name ? name->text() : std::string());
 }
 
@@ -199,7 +180,7 @@ void leaderboard::submitResult(double score, const std::string& nickname) {
     // One panel sends one score.
     if (sent_) return;
     sent_ = true;
-    auto root = shell();
+    auto* root = MainTimeline::of(*this);
     const double game = root ? root->gameMode : NAN;
     auto vars = rt::URLVariables::make();
     // Every field goes through the form encoding: a "&" or "=" in a name stays inside its field.
@@ -235,34 +216,34 @@ void leaderboard::handleLoadSuccessful(rt::Event* e) {
         return;
     }
     // The totals are recorded only now, so a failed send offers the total again.
-    if (auto root = shell(); root && e) {
+    if (auto* root = MainTimeline::of(*this); root && e) {
         if (sentGame_ == 100 && root->sopic) {
             root->sopic->data()->set("best", Value(sentScore_));
             root->sopic->flush();
-        } else if (sentGame_ == 200 && root->sopic_complete) {
+        } else if (sentGame_ == ChallengesPanel::kTotalGame && root->sopic_complete) {
             root->sopic_complete->data()->set("challengeSubmit", Value(sentScore_));
             root->sopic_complete->flush();
         }
     }
     // A panel that has been closed or replaced meanwhile stays as it is.
-    auto root = shell();
-    if (!root || root->leader.get() != this || currentFrame() != 1) return;
-    gotoAndStop(Value(2));
+    auto* root = MainTimeline::of(*this);
+    if (!root || root->leader.get() != this || currentFrame() != kSubmitPage) return;
+    gotoAndStop(Value(kResultsPage));
 }
 
 void leaderboard::handleLoadError(rt::Event*) { setTextIf(child<rt::TextField>("tf_info"), "CONNECTION FAILED"); }
 
 // ---------------------------------------------------------------- results page
 
-void leaderboard::frame2() {
+void leaderboard::showResultsPage() {
     if (auto close = getChildByName("btnClose")) {
         asButton(close);
-        HostLink::pressCallsRoot(*close, "closeLeaderboard");
+        close->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &leaderboard::closePanel);
     }
     if (myLoaderRes) myLoaderRes->close();
     myLoaderRes = rt::make<rt::URLLoader>();
     myLoaderRes->dataFormat = rt::URLLoaderDataFormat::VARIABLES;
-    auto root = shell();
+    auto* root = MainTimeline::of(*this);
     const double game = root ? root->gameMode : NAN;
     myLoaderRes->addEventListener(rt::Event::COMPLETE, this, &leaderboard::onResLoad);
     myLoaderRes->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &leaderboard::connectionFailed);
@@ -274,11 +255,11 @@ void leaderboard::frame2() {
     const std::pair<const char*, void (leaderboard::*)(rt::Event*)> tabs[] = {
         {"btn1", &leaderboard::loadAll}, {"btn2", &leaderboard::loadToday}, {"btn3", &leaderboard::loadYesterday}};
     for (const auto& [name, action] : tabs) {
-        auto tab = child<rt::MovieClip>(name);
-        if (!tab) continue;
-        asButton(tab);
-        tab->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, action);
-        tab->gotoAndStop(Value(std::string(name) == "btn1" ? 1 : 2));
+        auto button = child<rt::MovieClip>(name);
+        if (!button) continue;
+        asButton(button);
+        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, action);
+        button->gotoAndStop(Value(std::string(name) == "btn1" ? kTabChosen : kTabOther));
     }
     if (root && root->stored("scoring").looseEquals(Value(1))) loadToday(nullptr);
 }
@@ -286,18 +267,18 @@ void leaderboard::frame2() {
 void leaderboard::load(const std::string& datum, int tab) {
     if (tab > 0) {
         for (int t = 1; t <= 3; ++t)
-            if (auto clip = child<rt::MovieClip>("btn" + std::to_string(t))) clip->gotoAndStop(Value(2));
-        if (auto chosen = child<rt::MovieClip>("btn" + std::to_string(tab))) chosen->gotoAndStop(Value(1));
+            if (auto clip = this->tab(t)) clip->gotoAndStop(Value(kTabOther));
+        if (auto chosen = this->tab(tab)) chosen->gotoAndStop(Value(kTabChosen));
         removeEntries();
         counter = 1;
         spacerY = 0;
-        if (auto loading = child<rt::MovieClip>("mcLoading")) {
+        if (auto loading = mcLoading()) {
             loading->setVisible(true);
             loading->gotoAndPlay(Value(2));
         }
     }
     if (!myLoaderRes) return;
-    auto root = shell();
+    auto* root = MainTimeline::of(*this);
     std::string url = "loadAir.php?gameid=" + rt::numberToString(root ? root->gameID : NAN) +
                       "&mod=" + rt::numberToString(root ? root->gameMode : NAN);
     if (!datum.empty()) url += "&datum=" + datum;
@@ -317,7 +298,7 @@ void leaderboard::removeEntries() {
 }
 
 void leaderboard::onResLoad(rt::Event*) {
-    if (auto loading = child<rt::MovieClip>("mcLoading")) {
+    if (auto loading = mcLoading()) {
         loading->setVisible(false);
         loading->gotoAndStop(Value(1));
     }
@@ -348,7 +329,7 @@ void leaderboard::onResLoad(rt::Event*) {
 }
 
 void leaderboard::connectionFailed(rt::Event*) {
-    if (auto loading = child<rt::MovieClip>("mcLoading")) {
+    if (auto loading = mcLoading()) {
         loading->setVisible(true);
         loading->gotoAndStop(Value("failed"));
     }

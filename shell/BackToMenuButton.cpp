@@ -1,17 +1,21 @@
 #include "shell/BackToMenuButton.h"
 
+#include "shell/MainTimeline.h"
+
 namespace lark {
 
-BackToMenuButton::BackToMenuButton() : rt::MovieClip("BackToMenuButton") { addFrameScript(1, [this] { frame1(); }); }
+BackToMenuButton::BackToMenuButton() : rt::MovieClip("BackToMenuButton") { addFrameScript(1, [this] { wire(); }); }
 
-void BackToMenuButton::frame1() {
+void BackToMenuButton::wire() {
     stop();
     buttonMode = true;
     setMouseChildren(false);
     addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &BackToMenuButton::goBack);
 }
 
-void BackToMenuButton::goBack(rt::Event*) { rt::Value(root()).call("exit", {}); }
+void BackToMenuButton::goBack(rt::Event*) {
+    if (auto* root = MainTimeline::of(*this)) root->exit();
+}
 
 RT_SYMBOL(BackToMenuButton);
 

@@ -1,12 +1,14 @@
 #include "shell/ExitMenuRelay.h"
 
+#include "shell/MainTimeline.h"
+
 namespace lark {
 
-ExitMenuRelay::ExitMenuRelay() : rt::MovieClip("ExitMenuRelay") { addFrameScript(1, [this] { frame1(); }); }
+ExitMenuRelay::ExitMenuRelay() : rt::MovieClip("ExitMenuRelay") { addFrameScript(1, [this] { sendRootToMenu(); }); }
 
-void ExitMenuRelay::frame1() {
+void ExitMenuRelay::sendRootToMenu() {
     stop();
-    rt::Value(root()).call("gotoAndStop", {rt::Value("menu")});
+    if (auto* root = MainTimeline::of(*this)) root->gotoAndStop(rt::Value("menu"));
 }
 
 RT_SYMBOL(ExitMenuRelay);

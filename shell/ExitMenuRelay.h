@@ -1,5 +1,5 @@
-// The clip on the root frame labelled "exitMenu": the exit buttons that send the root there land on the
-// menu, and the root never plays on into the frames after it.
+// Symbol `ExitMenuRelay`: the clip on the root frame labelled "exitMenu": the exit buttons that send the root
+// there land on the menu, and the root never plays on into the frames after it.
 #pragma once
 
 #include "runtime/timeline/MovieClip.h"
@@ -9,7 +9,7 @@ namespace lark {
 class ExitMenuRelay : public rt::MovieClip {
 public:
     ExitMenuRelay();
-    void frame1();
+    void sendRootToMenu();  // frame 1
 };
 
 }  // namespace lark

@@ -8,9 +8,6 @@ namespace lark {
 
 namespace {
 
-constexpr int kFirstGameFrame = 5;
-constexpr int kLastGameFrame = 126;
-
 rt::Value arg(const rt::Args& a, std::size_t i, const rt::Value& otherwise = rt::Value()) {
     return i < a.size() ? a[i] : otherwise;
 }
@@ -47,25 +44,23 @@ MainTimeline::MainTimeline() : rt::MovieClip("MainTimeline") {
             script();
         });
     };
-    reg(1, [this] { frame1(); });
-    reg(2, [this] { frame2(); });
-    reg(3, [this] { frame3(); });
-    reg(4, [this] { frame4(); });
-    for (int f = kFirstGameFrame; f <= kLastGameFrame; ++f) {
-        int game = f <= 103 ? f - 4 : f - 3;
-        reg(f, [this, game] { gameFrameScript(game); });
-    }
-    reg(132, [this] { frame132(); });
-    reg(133, [this] { frame133(); });
-    reg(134, [this] { frame134(); });
-    reg(135, [this] { frame135(); });
+    reg(kStartUpFrame, [this] { startUp(); });
+    reg(kSplashFrame, [this] { holdSplash(); });
+    reg(kMenuFrame, [this] { showMenu(); });
+    reg(kHelpFrame, [this] { showHelp(); });
+    for (int game = 1; game <= 123; ++game)
+        if (int f = gameFrame(game)) reg(f, [this, game] { enterGame(game); });
+    reg(kMultiFrame, [this] { bookMultiplayerTurn(); });
+    reg(kEndChallengeFrame, [this] { bookChallenge(); });
+    reg(kResultFrame, [this] { showResult(); });
+    reg(kBackToMenuFrame, [this] { returnToMenu(); });
 }
 
 MainTimeline::~MainTimeline() = default;
 
 int MainTimeline::gameFrame(int game) {
-    if (game >= 1 && game <= 99) return game + 4;
-    if (game >= 101 && game <= 123) return game + 3;
+    if (game >= 1 && game <= 99) return game + kFirstGameFrame - 1;
+    if (game >= 101 && game <= 123) return game + kFirstGameFrame - 2;
     return 0;
 }
 
@@ -142,7 +137,7 @@ void MainTimeline::exposeMembers() {
     expose("helpAfterStart", helpAfterStart);
     expose("challLimit", challLimit);
 
-    // Members, by their own names.
+    // Members the other layers, scripts and tests call by name (marked "(by name)" in the header).
     using Handler = void (MainTimeline::*)(rt::Event*);
     auto handler = [this](const std::string& name, Handler m) {
         method(name, [this, m](const rt::Args& a) {
@@ -158,10 +153,6 @@ void MainTimeline::exposeMembers() {
         });
     };
 
-    plain("frame1", [this](const rt::Args&) { frame1(); });
-    plain("frame2", [this](const rt::Args&) { frame2(); });
-    plain("frame3", [this](const rt::Args&) { frame3(); });
-    plain("frame4", [this](const rt::Args&) { frame4(); });
     handler("startGame", &MainTimeline::startGame);
     plain("startScreen", [this](const rt::Args& a) { startScreen(arg(a, 0)); });
     handler("finalStart", &MainTimeline::finalStart);
@@ -169,8 +160,6 @@ void MainTimeline::exposeMembers() {
     handler("exit", &MainTimeline::exit);
     handler("backMenu", &MainTimeline::backMenu);
     plain("playFromSaved", [this](const rt::Args& a) { playFromSaved(arg(a, 0)); });
-    plain("initRelax", [this](const rt::Args& a) { initRelax(arg(a, 0).as<rt::MovieClip>()); });
-    handler("switchRelax", &MainTimeline::switchRelax);
     method("getRelax", [this](const rt::Args&) { return Value(getRelax()); });
     plain("setPage", [this](const rt::Args& a) { setPage(arg(a, 0)); });
 
@@ -189,27 +178,19 @@ void MainTimeline::exposeMembers() {
     plain("saveWordTower", [this](const rt::Args& a) { saveWordTower(arg(a, 0), arg(a, 1), arg(a, 2)); });
     plain("saveDiamondsBest", [this](const rt::Args& a) { saveDiamondsBest(arg(a, 0)); });
 
-    plain("gameFrameScript", [this](const rt::Args& a) { gameFrameScript(arg(a, 0).toInt()); });
-
-    plain("frame134", [this](const rt::Args&) { frame134(); });
-    plain("frame135", [this](const rt::Args&) { frame135(); });
     plain("saveGame", [this](const rt::Args& a) { saveGame(arg(a, 0).toNumber(), arg(a, 1).toNumber()); });
     plain("saveProgress", [this](const rt::Args& a) { saveProgress(arg(a, 0).toNumber(), arg(a, 1).toNumber()); });
 
-    plain("frame133", [this](const rt::Args&) { frame133(); });
     plain("startChallenge",
           [this](const rt::Args& a) { startChallenge(arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)); });
     plain("initChallenge", [this](const rt::Args& a) { initChallenge(arg(a, 0), arg(a, 1)); });
     plain("offSetTimer", [this](const rt::Args&) { offSetTimer(); });
-    handler("initTrackingChallenge", &MainTimeline::initTrackingChallenge);
     handler("checkChallenge", &MainTimeline::checkChallenge);
     handler("openChall", &MainTimeline::openChall);
     method("getChallenge", [this](const rt::Args&) { return Value(getChallenge()); });
     method("getChallengeFinished", [this](const rt::Args&) { return Value(getChallengeFinished()); });
     method("getTargetScore", [this](const rt::Args&) { return Value(getTargetScore()); });
-    plain("dropChallengeTimers", [this](const rt::Args&) { dropChallengeTimers(); });
 
-    plain("frame132", [this](const rt::Args&) { frame132(); });
     handler("showMulti", &MainTimeline::showMulti);
     handler("hideMulti", &MainTimeline::hideMulti);
     plain("saveNames", [this](const rt::Args& a) { saveNames(arg(a, 0)); });
@@ -235,23 +216,10 @@ void MainTimeline::exposeMembers() {
     handler("showFavs", &MainTimeline::showFavs);
     handler("showP", &MainTimeline::showP);
     plain("showProgress", [this](const rt::Args& a) { showProgress(arg(a, 0)); });
-
-    method("gameFrame", [](const rt::Args& a) { return Value(gameFrame(arg(a, 0).toInt())); });
-    method("hasGameFrame", [](const rt::Args& a) { return Value(hasGameFrame(arg(a, 0).toNumber())); });
-    method("stored", [this](const rt::Args& a) { return stored(arg(a, 0).toString()); });
-    method("storedNumber", [this](const rt::Args& a) { return Value(storedNumber(arg(a, 0).toString())); });
-    method("clip", [this](const rt::Args& a) {
-        auto c = clip(arg(a, 0).toString());
-        return c ? Value(c) : Value(nullptr);
-    });
-    method("field", [this](const rt::Args& a) {
-        auto f = field(arg(a, 0).toString());
-        return f ? Value(f) : Value(nullptr);
-    });
 }
 
 // Start-up. The order of the steps is the order in which older stores receive their missing keys.
-void MainTimeline::frame1() {
+void MainTimeline::startUp() {
     amazon = Value(0);
 
     savedGames = rt::SharedObject::getLocal("savedgame11");
@@ -303,7 +271,7 @@ void MainTimeline::frame1() {
     StoreDefaults::apply(*sopic, StoreDefaults::settings());
 }
 
-void MainTimeline::frame2() { stop(); }
+void MainTimeline::holdSplash() { stop(); }
 
 // The main store's mute flag, menu page, best scores and histories.
 void MainTimeline::applyStoreDefaults() {

@@ -1,5 +1,5 @@
 // Challenge tracking: the shown score of the running game is polled four times a second; when it reaches the
-// target the game is halted and frame 133 books the challenge. Exactly one poll runs per challenge.
+// target the game is halted and "endChallenge" books the challenge. Exactly one poll runs per challenge.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -146,7 +146,7 @@ void MainTimeline::checkChallenge(rt::Event*) {
     gotoAndStop(Value("endChallenge"));
 }
 
-void MainTimeline::frame133() {
+void MainTimeline::bookChallenge() {
     if (!getChallenge()) return;
     if (auto t = challTimer.as<rt::Timer>())
         t->removeEventListener(rt::TimerEvent::TIMER, this, &MainTimeline::checkChallenge);
@@ -178,7 +178,7 @@ void MainTimeline::openChall(rt::Event*) {
     Value store = panel.get("sopic");
     store.get("data").set("clickedNew", Value(1));
     store.call("flush", {});
-    get("btnChall").call("gotoAndStop", {Value(1)});
+    get("btnChall").call("gotoAndStop", {Value(kClosed)});
 }
 
 void MainTimeline::dropChallengeTimers() {

@@ -1,7 +1,7 @@
-// The game frames (root frames 5 to 126): each records its game number, resets the result, wires the sound
-// button and hands the game what it takes from the root. The instances a frame addresses belong to the game
-// on that frame; a game that has not been built yet is not there, so every such access is skipped when the
-// instance is missing. Leaving a game frame drops its challenge poll: every root frame script first calls
+// The game frames ("g1" to "g123"): each records its game number, resets the result, wires the sound button
+// and hands the game what it takes from the root. The instances a frame addresses belong to the game on that
+// frame; a game that has not been built yet is not there, so every such access is skipped when the instance
+// is missing. Leaving a game frame drops its challenge poll: every root frame script first calls
 // dropChallengeTimers (see the constructor).
 #include "runtime/store/SharedObject.h"
 #include "runtime/value/Array.h"
@@ -34,12 +34,12 @@ void startHiddenAnswers(MainTimeline& root, Bank bank, const char* gameClip) {
     root.jokes = HiddenAnswerBanks::make(bank);
     // The tolerant sort: a comparator answering at random still gives a permutation.
     root.jokes.asArray()->sort([&root](const Value& a, const Value& b) { return root.randomSort(a, b); });
-    root.get(gameClip).call("gotoAndStop", {Value(2)});
+    root.get(gameClip).call("gotoAndStop", {Value(MainTimeline::kHiddenAnswersStart)});
 }
 
 }  // namespace
 
-void MainTimeline::gameFrameScript(int game) {
+void MainTimeline::enterGame(int game) {
     switch (game) {
     // The common script: game number, result reset, sound button.
     case 25: case 27: case 28: case 29: case 30: case 31: case 32: case 36: case 50: case 51: case 52:

@@ -67,19 +67,19 @@ void makeButton(const rt::MovieClipPtr& b) {
 
 }  // namespace
 
-void MainTimeline::frame3() {
+void MainTimeline::showMenu() {
     press(clip("btnStats"), this, &MainTimeline::showNews);
 
     // The notice that a game was saved, once per saved game.
     auto mcSave = clip("mcSave");
-    if (mcSave) mcSave->gotoAndStop(Value(1));
+    if (mcSave) mcSave->gotoAndStop(Value(kClosed));
     if (savedGames) {
         Value data = savedGames->dataValue();
         for (const char* key : {"freshSave", "freshsave2", "wordconnect_freshsave", "wordtower_freshsave"}) {
             if (!data.get(key).looseEquals(Value(1))) continue;
             data.set(key, Value(0));
             savedGames->flush();
-            if (mcSave) mcSave->gotoAndPlay(Value(2));
+            if (mcSave) mcSave->gotoAndPlay(Value(kPlayNotice));
         }
     }
 
@@ -108,7 +108,7 @@ void MainTimeline::frame3() {
         challengeFinished = false;
     } else if (mcChallenge) {
         mcChallenge->setVisible(false);
-        mcChallenge->gotoAndStop(Value(1));
+        mcChallenge->gotoAndStop(Value(kClosed));
     }
 
     stop();
@@ -166,7 +166,7 @@ void MainTimeline::frame3() {
     if (stored("setScreen").looseEquals(Value(1))) openImage(nullptr);
 }
 
-void MainTimeline::frame4() {
+void MainTimeline::showHelp() {
     showIf(clip("mcPlayers"), false);
     auto btnMulti = clip("btnMulti");
     press(btnMulti, this, &MainTimeline::showMulti);
@@ -209,7 +209,7 @@ void MainTimeline::frame4() {
             sopic->flush();
             if (!inList(kNoMultiplayerHint, gameMode) && btnInfo) {
                 btnInfo->setVisible(true);
-                btnInfo->gotoAndStop(Value(2));
+                btnInfo->gotoAndStop(Value(kMultiplayerHint));
             }
         }
     }
@@ -277,7 +277,7 @@ void MainTimeline::playFromSaved(const Value& game) {
 void MainTimeline::initRelax(const rt::MovieClipPtr& btn) {
     if (!btn) return;
     btn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &MainTimeline::switchRelax);
-    btn->gotoAndStop(Value(relax == 1 ? 2 : 1));
+    btn->gotoAndStop(Value(relax == 1 ? kRelaxOn : kRelaxOff));
 }
 
 void MainTimeline::switchRelax(rt::Event*) {
@@ -287,11 +287,11 @@ void MainTimeline::switchRelax(rt::Event*) {
     if (relax == 1) {
         if (notice) notice->gotoAndPlay(Value("off"));
         relax = 0;
-        if (btnRelax) btnRelax->gotoAndStop(Value(1));
+        if (btnRelax) btnRelax->gotoAndStop(Value(kRelaxOff));
     } else {
         relax = 1;
         if (notice) notice->gotoAndPlay(Value("on"));
-        if (btnRelax) btnRelax->gotoAndStop(Value(2));
+        if (btnRelax) btnRelax->gotoAndStop(Value(kRelaxOn));
     }
 }
 

@@ -41,7 +41,7 @@ void MainTimeline::eraseNames() {
     sopic_names->flush();
 }
 
-void MainTimeline::frame132() {
+void MainTimeline::bookMultiplayerTurn() {
     // A result that arrives when every player of the round has already played (a game started without
     // the next player's page) has no pair to go into: the round's pairs stay as they are.
     bool index = currentPlayer >= 0 && currentPlayer < 1e6 && currentPlayer == std::floor(currentPlayer);

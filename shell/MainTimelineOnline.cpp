@@ -37,16 +37,16 @@ rt::DisplayObjectPtr openPanel(MainTimeline& root, int frame, bool raiseCover) {
 
 void MainTimeline::showRes(rt::Event* e) {
     gameMode = e && e->target ? e->target->get("num").toNumber() : NaN;
-    if (auto panel = openPanel(*this, 2, true)) panel->setX(kPanelX);
+    if (auto panel = openPanel(*this, kResultsPage, true)) panel->setX(kPanelX);
 }
 
 void MainTimeline::showResScreens(const Value& n) {
     gameMode = n.toNumber();
-    if (auto panel = openPanel(*this, 2, false)) panel->setX(kPanelX);
+    if (auto panel = openPanel(*this, kResultsPage, false)) panel->setX(kPanelX);
 }
 
 void MainTimeline::submit(const Value& result) {
-    auto panel = openPanel(*this, 1, true);
+    auto panel = openPanel(*this, kSubmitPage, true);
     if (!panel) return;
     Value(panel).get("score").set("text", Value(result.toString()));
     panel->setX(kPanelX);
@@ -116,7 +116,7 @@ void MainTimeline::showNews(rt::Event*) {
         sopic->data()->set("news", Value(1));
         sopic->flush();
     }
-    get("news").call("gotoAndStop", {Value(2)});
+    get("news").call("gotoAndStop", {Value(kOpen)});
 }
 
 void MainTimeline::openImage(rt::Event*) {
@@ -132,7 +132,7 @@ void MainTimeline::openImage(rt::Event*) {
 void MainTimeline::openPrivacy(rt::Event*) {
     auto panel = clip("mcPrivacy");
     if (!panel) return;
-    panel->gotoAndStop(Value(panel->currentFrame() == 1 ? 2 : 1));
+    panel->gotoAndStop(Value(panel->currentFrame() == kClosed ? kOpen : kClosed));
 }
 
 void MainTimeline::rate(rt::Event*) {
@@ -156,7 +156,7 @@ void MainTimeline::openSlots(rt::Event*) {
 void MainTimeline::showFavs(rt::Event*) {
     Value slots = get("mcSlots");
     slots.set("visible", Value(true));
-    slots.get("info").call("gotoAndStop", {Value(3)});
+    slots.get("info").call("gotoAndStop", {Value(kFavouritesPage)});
     slots.call("initExit", {});
 }
 
@@ -167,7 +167,7 @@ void MainTimeline::showP(rt::Event*) {
 
 void MainTimeline::showProgress(const Value& game) {
     gameMode = game.toNumber();
-    get("mcProgress").call("gotoAndStop", {Value(2)});
+    get("mcProgress").call("gotoAndStop", {Value(kOpen)});
 }
 
 }  // namespace lark

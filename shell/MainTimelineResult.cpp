@@ -34,7 +34,7 @@ std::string gameKey(const std::string& prefix, double game) { return prefix + rt
 
 }  // namespace
 
-void MainTimeline::frame134() {
+void MainTimeline::showResult() {
     // A challenge that ends here was lost: back to the menu, which reports it.
     if (challenge) {
         if (auto t = challTimer.as<rt::Timer>())
@@ -134,7 +134,7 @@ void MainTimeline::frame134() {
     }
 }
 
-void MainTimeline::frame135() { gotoAndStop(Value("menu")); }
+void MainTimeline::returnToMenu() { gotoAndStop(Value("menu")); }
 
 void MainTimeline::saveGame(double result, double game) {
     if (!sopic) return;
@@ -143,7 +143,7 @@ void MainTimeline::saveGame(double result, double game) {
     const std::string key = gameKey("g", game);
     if (storedNumber(key) < result) {
         data->set(key, Value(result));
-        if (auto best = clip("mcBest")) best->gotoAndPlay(Value(2));
+        if (auto best = clip("mcBest")) best->gotoAndPlay(Value(kPlayNotice));
         if (leader) {
             Value(leader).get("tf_best").set("text", Value("YOUR NEW BEST!"));
             newRecord = Value(true);

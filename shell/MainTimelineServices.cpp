@@ -89,7 +89,10 @@ void MainTimeline::endGame(rt::Event*) { get("game").get("game").call("endGame",
 void MainTimeline::showZedazudOptions(rt::Event*) {
     Value dialog = get("game").get("dialogSave");
     dialog.set("visible", Value(true));
-    dialog.call("gotoAndStop", {Value(2)});
+    // Over the tiles, which the game adds above its own children.
+    auto game = clip("game");
+    if (auto d = dialog.as<rt::DisplayObject>(); game && d && d->parentRaw() == game.get()) game->addChild(d);
+    dialog.call("gotoAndStop", {Value(kOpen)});
 }
 
 void MainTimeline::saveGame11(const Value& value, const Value& slot, const Value& score, const Value& n) {

@@ -369,11 +369,15 @@ def check(reference, copies):
     return bad
 
 
+# The first line of both files names this script: they are not edited by hand.
+GENERATED = '{"generated": "Written by data/tools/make_misspellings.py; edit there",\n'
+
+
 def write(reference, copies):
     with open(REFERENCE_FILE, "w") as f:
-        f.write("[\n" + ",\n".join(json.dumps(e) for e in reference) + "\n]\n")
+        f.write(GENERATED + '"entries": [\n' + ",\n".join(json.dumps(e) for e in reference) + "\n]\n}\n")
     with open(COPIES_FILE, "w") as f:
-        f.write("{\n\"foreign\": [\n" + ",\n".join(json.dumps(e) for e in copies["foreign"]) + "\n],\n")
+        f.write(GENERATED + "\"foreign\": [\n" + ",\n".join(json.dumps(e) for e in copies["foreign"]) + "\n],\n")
         f.write("\"games\": {\n" + ",\n".join(f"\"{g}\": {json.dumps(v)}" for g, v in copies["games"].items())
                 + "\n}\n}\n")
 
@@ -381,7 +385,7 @@ def write(reference, copies):
 def main():
     if "--check" in sys.argv:
         with open(REFERENCE_FILE) as f:
-            reference = json.load(f)
+            reference = json.load(f)["entries"]
         with open(COPIES_FILE) as f:
             copies = json.load(f)
     else:

@@ -2,6 +2,8 @@
 writer of a document file."""
 import json
 import math
+import os
+import sys
 
 BG = "#fdf6e3"
 PANEL = "#ffffff"
@@ -90,10 +92,20 @@ def chevron(left, w, h, end_line=True):
     return ops + [["lineStyle", -1]] if end_line else ops
 
 
+# The source tree this folder belongs to, for naming the generator in what it writes.
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def generated_note(script):
+    # The first key of a written document: the loader reads past it; a reader learns not to edit the file.
+    name = os.path.relpath(os.path.abspath(script), ROOT)
+    return "{" + json.dumps("generated") + ": " + json.dumps(f"Written by {name}; edit there") + ",\n"
+
+
 def write_document(path, symbols, placements):
     # One symbol a line, then one root placement a line: the file stays readable and its diffs small.
     with open(path, "w", encoding="utf-8") as f:
-        f.write("{\n  \"symbols\": {\n")
+        f.write(generated_note(sys.argv[0]) + "  \"symbols\": {\n")
         names = list(symbols)
         for i, name in enumerate(names):
             f.write("    " + json.dumps(name) + ": " + json.dumps(symbols[name], ensure_ascii=False) +

@@ -240,7 +240,7 @@ def help_pages():
                        text=text(title, 352, 36, size=26, color=ACCENT, bold=True)))
         if page in MODES:
             on(page, place("tf_help", 24, 38, mouseEnabled=False,
-                           text=text(MODE_TEXT, 352, 48, size=16, color=TEXT, wrap=True)))
+                           text=text(HELP_TEXTS.get(page, MODE_TEXT), 352, 48, size=16, color=TEXT, wrap=True)))
             for k, n in enumerate(MODES[page][1]):
                 y = 86 + k * 66
                 play = ("b%d" if page == 70 else "btn%d") % n
@@ -341,13 +341,13 @@ def help_clips():
         {"name": "dot", "from": 2, "to": 34, "shape": [["beginFill", AMBER, 1], ["circle", 0, 0, 8], ["endFill"]]},
         {"name": "dot", "from": 35, "to": 70, "shape": [["beginFill", GREEN, 1], ["circle", 0, 0, 8], ["endFill"]]},
     ]}
-    symbols["OOOBridgecopy_248"] = {"frames": 51, "placements": [
+    symbols["OOOBridgecopy_248"] = {"frames": 51, "class": "RestingClip", "rests": [51], "placements": [
         {"name": "plank", "from": f, "to": f if f < 51 else 51,
          "shape": [["beginFill", ACCENT2, 1], ["rect", 0, 0, 2 * f, 6], ["endFill"]]} for f in range(1, 52, 10)]}
-    symbols["Mark_237"] = {"frames": 2, "placements": [
+    symbols["Mark_237"] = {"frames": 2, "class": "RestingClip", "rests": [1], "placements": [
         {"name": "tick", "shape": [["lineStyle", 4, GREEN, 1, "round", "round"], ["moveTo", 0, 8],
                                    ["lineTo", 6, 14], ["lineTo", 18, 0]]}]}
-    symbols["Symbol59copy6_224"] = {"frames": 2, "placements": [
+    symbols["Symbol59copy6_224"] = {"frames": 2, "class": "RestingClip", "rests": [1], "placements": [
         {"name": "pic", "shape": card(0, 0, 40, 40, fill=AMBER, line=None, r=8)}]}
     # Demonstration of a tile path: the marker moves over five tiles and leaves a trace.
     demo = [{"name": "bc", "shape": card(0, 0, 300, 80)}]

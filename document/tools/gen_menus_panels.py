@@ -114,7 +114,7 @@ def category_browser():
                         text=text(initials(title), THUMB_W, 20, size=16, color=AMBER, bold=True, align="center")))
     symbols["CategoryThumb"] = {"frames": THUMB_FRAMES, "labels": labels, "class": "RestingClip", "placements": pl}
 
-    symbols["highlightCat_66"] = {"frames": 1, "placements": [
+    symbols["highlightCat_66"] = {"frames": 1, "class": "RestingClip", "rests": [1], "placements": [
         {"name": "ring", "shape": [["lineStyle", 4, AMBER, 1], ["roundRect", 2, 2, 180, 36, 12, 12]]}]}
     for k, name in enumerate(CATEGORY_NAMES):
         symbols["CategoryButton%d" % (k + 1)] = {"frames": 1, "placements": [
@@ -159,7 +159,7 @@ SLOT_COLOURS = [ACCENT2, GREEN, RED, AMBER, "#3b6f73", "#7a5c8e", "#a8642a"]
 
 
 def favourites():
-    symbols["titulekSlots_121"] = {"frames": 1, "placements": [
+    symbols["titulekSlots_121"] = {"frames": 1, "class": "RestingClip", "rests": [1], "placements": [
         place("tf_title", 0, 0, text=text("FAVOURITES", 360, 36, size=26, color=ACCENT, bold=True, align="center"))]}
     hints = ["Tap a slot to keep this game there.", "Saved! Tap a filled slot to play it.",
              "Tap a game to play it."]
@@ -237,7 +237,8 @@ def gallery():
         pics += tiles
         titles.append(place("tf_title", 0, 0, **span, text=text(title, 360, 34, size=24, color=ACCENT, bold=True,
                                                                    align="center")))
-    symbols["mcScreenshots_105"] = {"frames": SCREENS, "labels": labels, "placements": pics}
+    symbols["mcScreenshots_105"] = {"frames": SCREENS, "labels": labels, "class": "RestingClip", "rests": [1],
+                                    "placements": pics}
     symbols["ScreenTitles"] = {"frames": SCREENS, "labels": dict(labels), "class": "RestingClip",
                                "placements": titles}
     symbols["ScreensNextButton"] = {"frames": 1, "placements": [
@@ -269,7 +270,7 @@ def gallery():
 # ---------------------------------------------------------------- player editor
 
 def player_editor():
-    symbols["Symbol19ss_294"] = {"frames": 3, "placements": [
+    symbols["Symbol19ss_294"] = {"frames": 3, "class": "RestingClip", "rests": [1], "placements": [
         {"name": "face", "from": 1, "to": 1, "shape": card(0, 0, 360, 50, r=12)},
         place("info", 48, 13, **{"from": 1, "to": 1}, mouseEnabled=False,
               text=text("Tap here, then type a name", 250, 24, size=16, color=MUTED)),
@@ -280,7 +281,7 @@ def player_editor():
         {"name": "mark", "shape": [["beginFill", GREEN, 1], ["circle", 16, 16, 15], ["endFill"],
                                    ["lineStyle", 4, WHITE, 1, "round", "round"], ["moveTo", 9, 16],
                                    ["lineTo", 14, 22], ["lineTo", 24, 10]]}]}
-    symbols["Symbol21ss_295"] = {"frames": 2, "placements": [
+    symbols["Symbol21ss_295"] = {"frames": 2, "class": "RestingClip", "rests": [1], "placements": [
         place("tick", 0, 0, symbol="TickMark", **{"from": 2, "to": 2})]}
     symbols["NameField"] = {"frames": 1, "placements": [
         place("bc", 0, 0, symbol="Symbol19ss_294"),

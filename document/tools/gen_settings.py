@@ -395,12 +395,12 @@ def small_clips():
                        "shape": [["lineStyle", 3, AMBER, 1], ["circle", 0, 0, round(26 + 10 * k, 1)]]})
         return pl
 
-    symbols["Symbol103_4"] = {"frames": 20, "placements": pulse(20, True) + [
+    symbols["Symbol103_4"] = {"frames": 20, "class": "LoopingAnimation", "rests": [1], "placements": pulse(20, True) + [
         place("btnChall", -24, -24, symbol="PulseButtonFace")]}
     symbols["PulseButtonFace"] = {"frames": 1, "placements": [
         {"name": "face", "shape": card(0, 0, 48, 48, fill=ACCENT, line=None) + star(24, 25, 14, 6, WHITE)}]}
-    symbols["scaler_312"] = {"frames": 20, "placements": pulse(20, True)}
-    symbols["scalercopy_320"] = {"frames": 20, "placements": pulse(20, False)}
+    symbols["scaler_312"] = {"frames": 20, "class": "LoopingAnimation", "rests": [1], "placements": pulse(20, True)}
+    symbols["scalercopy_320"] = {"frames": 20, "class": "LoopingAnimation", "placements": pulse(20, False)}
 
     def spinner(colour):
         pl = []
@@ -414,8 +414,8 @@ def small_clips():
             pl.append({"name": "dots", **frames(f), "shape": ops})
         return pl
 
-    symbols["preloaderr_77"] = {"frames": 25, "placements": spinner(ACCENT)}
-    symbols["preloaderr_82"] = {"frames": 25, "placements": spinner(AMBER)}
+    symbols["preloaderr_77"] = {"frames": 25, "class": "LoopingAnimation", "placements": spinner(ACCENT)}
+    symbols["preloaderr_82"] = {"frames": 25, "class": "LoopingAnimation", "placements": spinner(AMBER)}
     symbols["Symbol22kopie3sss_13"] = {"frames": 1, "class": "RestingClip", "placements": [
         {"name": "face", "shape": star(0, 0, 14, 6, AMBER)}]}
     symbols["Symbol3copy4_60"] = {"frames": 1, "class": "RestingClip", "placements": [

@@ -77,7 +77,10 @@ const Loaded& loaded() {
 }  // namespace
 
 std::vector<MisspellingList::Entry> MisspellingList::parseReference(const std::string& text) {
-    const nlohmann::json j = parseFile(kReferenceFile, text);
+    const nlohmann::json file = parseFile(kReferenceFile, text);
+    // {"generated": "Written by ...", "entries": [...]}: the note names the script that writes the file.
+    if (!file.is_object() || !file.contains("entries")) fail(kReferenceFile, "has no \"entries\" list");
+    const nlohmann::json& j = file["entries"];
     if (!j.is_array() || j.empty()) fail(kReferenceFile, "is not a list of entries");
     std::vector<Entry> out;
     out.reserve(j.size());

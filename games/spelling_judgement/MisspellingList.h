@@ -1,7 +1,8 @@
 // The list of commonly misspelled English words: entries of two or three words (the correct spelling, a
-// misspelling, an optional second misspelling). The reference copy lives in data/misspellings.json; each game
-// that uses the list carries its own copy of it (a cut of the reference copy, sometimes with entries of its
-// own, described in data/misspelling-copies.json), built afresh on every call so a game may reorder it freely.
+// misspelling, an optional second misspelling). The reference copy lives in data/misspellings.json (its
+// "entries"); each game that uses the list carries its own copy of it (a cut of the reference copy, sometimes
+// with entries of its own, described in data/misspelling-copies.json), built afresh on every call so a game
+// may reorder it freely. Both files are written by data/tools/make_misspellings.py.
 #pragma once
 
 #include <map>

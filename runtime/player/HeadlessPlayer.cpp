@@ -61,8 +61,10 @@ void HeadlessPlayer::boot(const Config& config) {
     Math::seedRandom(config.seed);
 
     document_ = Document::load(config.document);
-    Document::setCurrent(document_);
     const StageDef& sd = document_->stage();
+    // Definitions are read on first use; the root's is read now, so that a broken one stops the start.
+    if (document_->hasSymbol(sd.root)) document_->requireSymbol(sd.root);
+    Document::setCurrent(document_);
     stage_ = make<Stage>(sd.width, sd.height, sd.frameRate);
     // The loop and input exist before the root is made, so its first frame scripts find them.
     input_ = std::make_unique<InputRouter>(stage_);

@@ -102,6 +102,9 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, std::string& er
             if (!next(document)) return false;
         } else if (opt == "--services-url") {
             if (!next(servicesUrl)) return false;
+        } else if (opt == "--check-document") {
+            if (!flag()) return false;
+            checkDocument = true;
         } else {
             error = "unknown option '" + args[i] + "'";
             return false;
@@ -142,6 +145,8 @@ std::string ProgramOptions::helpText(const std::string& program) {
            "                         goto LABEL        send the root timeline to a label\n"
            "  --document DIR       the document to open (default: " + defaultDocument() + ")\n"
            "  --services-url URL   base address of the online services\n"
+           "  --check-document     read and check every symbol and sound of the document, list every\n"
+           "                       problem, and exit (status 1 when there is one)\n"
            "  --help               show this text\n";
 }
 

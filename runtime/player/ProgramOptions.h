@@ -22,6 +22,7 @@ public:
     std::string script;
     std::string document;
     std::string servicesUrl;    // empty: the built-in services address
+    bool checkDocument = false; // read and check the whole document, report every problem, and exit
     bool help = false;
 
     // Fills every option from argv; on a bad command line returns false with `error` set.

@@ -2,7 +2,17 @@
 // Loaded from JSON files (a folder of *.json, merged) and checked: a missing symbol, a duplicate instance
 // name on one frame or an unknown property is an error that names the file and the symbol.
 //
+// Loading is lazy, so that start-up does not grow with the document: load() reads every file, checks its
+// outline (the top level is well-formed JSON, every definition's strings are closed and its brackets match)
+// and what it defines (each name once; the stage; every "extend" part's symbol exists), and notes where each
+// definition lies in its file. A symbol's or sound's definition is read, with its "extend" parts, and
+// checked (its JSON included) when it is first asked for. A definition that does not pass is reported then,
+// once, on standard error and as a trace line, naming the file and the symbol, and is treated as missing.
+// Check::Full (the program's --check-document, the document tests) reads and checks everything at once.
+//
 // File format (every file is an object with any of these keys):
+//   "generated": "Written by document/tools/gen_menu.py; edit there"
+//              the first key of a file a generator writes: it names the generator and is otherwise ignored
 //   "stage":   {"width": 400, "height": 700, "frameRate": 40, "color": "#ffffff", "root": "MainTimeline"}
 //   "symbols": {"<name>": {"frames": N, "labels": {"label": frame,...},
 //                          "class": "<registered class name, default: the symbol name>",
@@ -45,6 +55,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/display/Graphics.h"
@@ -77,7 +88,7 @@ struct Placement {
     enum class Kind { Symbol, Shape, Text, Bitmap } kind = Kind::Symbol;
     std::string symbol;
     Graphics shape;
-    TextSpec text;
+    std::shared_ptr<const TextSpec> text;  // set for a text placement (shared: placements are copied)
     std::string bitmap;
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
@@ -115,42 +126,118 @@ struct StageDef {
     std::string root = "MainTimeline";
 };
 
+// An "extend" part: labels and placements added to a symbol defined in another file.
+struct ExtensionDef {
+    std::string symbol, file;
+    std::vector<std::pair<std::string, int>> labels;
+    std::vector<Placement> placements;
+};
+
 class Document {
 public:
-    // Loads a file or every *.json in a folder (sorted by name). Throws DocumentError.
-    static std::shared_ptr<Document> load(const std::string& path);
+    enum class Check {
+        Lazy,  // definitions are read and checked when first asked for
+        Full,  // everything is read and checked now
+    };
+    // Loads a file or every *.json in a folder (sorted by name). Throws DocumentError for a file that cannot
+    // be read or is not well-formed, a name defined twice, an "extend" part of a missing symbol, a missing or
+    // repeated stage root; with Check::Full also for the first problem validate() finds.
+    static std::shared_ptr<Document> load(const std::string& path, Check check = Check::Lazy);
+    // One file's text, read and checked whole now ("extend" parts are checked but not applied). Throws
+    // DocumentError.
     static std::shared_ptr<Document> parse(const std::string& json, const std::string& fileName);
     void merge(const Document& other);  // duplicate symbol names are an error
     // Adds the "extend" parts to their symbols, in file order (load does this once every file is merged).
     // Throws DocumentError.
     void applyExtensions();
-    // Checks references (every placed symbol exists). Throws DocumentError, also for "extend" parts that
-    // were never applied.
+    // Reads and checks every definition, references (every placed symbol exists) and frame-1 nesting. Throws
+    // DocumentError for the first problem, also for "extend" parts that were never applied.
     void validate() const;
+    // Every problem validate() would find, one message each (the first of each symbol), in name order.
+    std::vector<std::string> problems() const;
 
+    // The symbol's definition, read on first use; null when there is no such symbol or its definition does
+    // not pass its checks (reported once).
     const SymbolDef* symbol(const std::string& name) const;
+    // The same, but a definition that does not pass throws its DocumentError, as does a missing symbol.
+    const SymbolDef& requireSymbol(const std::string& name) const;
+    bool hasSymbol(const std::string& name) const { return symbols_.count(name) != 0; }
     const SoundDef* sound(const std::string& name) const;
     const StageDef& stage() const { return stage_; }
-    const std::map<std::string, SymbolDef>& symbols() const { return symbols_; }
-    const std::map<std::string, SoundDef>& sounds() const { return sounds_; }
+    std::vector<std::string> symbolNames() const;  // sorted
+    std::vector<std::string> soundNames() const;   // sorted
+    const std::vector<std::string>& files() const { return files_; }
+    std::size_t symbolsRead() const;  // definitions read so far
     std::string baseDir;  // folder bitmaps are read from
 
     // The document the running player uses (symbols created by name look here).
     static void setCurrent(std::shared_ptr<Document> d);
     static std::shared_ptr<Document> current();
 
-private:
-    struct Extension {
-        std::string symbol, file;
-        std::vector<std::pair<std::string, int>> labels;
-        std::vector<Placement> placements;
+    // One file's text, kept while the document lives: definitions are read from it on first use. load()
+    // reads every file into one block of memory mapped at once, which the sources share; parse() keeps its
+    // string.
+    struct Source {
+        Source(std::string file, std::string text);
+        Source(std::string file, std::string_view text, std::shared_ptr<const void> block);
+        Source(const Source&) = delete;
+        Source& operator=(const Source&) = delete;
+
+        std::string file;
+        std::string_view text;
+
+    private:
+        std::string owned_;
+        std::shared_ptr<const void> block_;
     };
-    std::vector<Extension> extensions_;  // not yet applied
+
+private:
+    struct Span {
+        const Source* source = nullptr;
+        std::uint32_t begin = 0, end = 0;
+    };
+    struct Part {  // an "extend" part, read now (parse) or when its symbol is read (load)
+        std::string symbol;
+        Span span;
+        std::shared_ptr<const ExtensionDef> read;
+    };
+    struct SymbolEntry {
+        Span span;
+        std::vector<Part> parts;  // attached "extend" parts, in file order
+        std::shared_ptr<SymbolDef> def;  // once read
+        std::string error;               // why the definition does not pass (then def stays null)
+        bool verified = false;           // references and frame-1 nesting checked
+        bool acyclic = false;            // frame-1 nesting checked (as part of another symbol's check)
+        bool reported = false;
+    };
+    struct SoundEntry {
+        Span span;
+        std::shared_ptr<SoundDef> def;
+        std::string error;
+        bool reported = false;
+    };
+
+    void addFile(std::shared_ptr<const Source> source);
+    SymbolEntry* entry(const std::string& name) const;
+    // Reads the definition and its parts (throws DocumentError); no-op once read.
+    SymbolEntry& read(const std::string& name) const;
+    // Every placed symbol exists; throws DocumentError naming the first that does not.
+    void checkReferences(const std::string& name, const SymbolDef& def) const;
+    // The message for a symbol reachable from `start` on frame 1 that contains itself, if any. `state` marks
+    // the symbols looked at (2: done), so that several starts share the work.
+    std::optional<std::string> nestingProblem(const std::string& start, std::map<std::string, int>& state) const;
+    // Reads the symbol and checks its references and frame-1 nesting, once; throws DocumentError.
+    const SymbolDef& verify(const std::string& name) const;
+    void report(const std::string& message) const;
+
+    std::vector<std::shared_ptr<const Source>> sources_;
+    std::vector<std::string> files_;
+    std::vector<Part> pending_;  // "extend" parts not yet applied
     bool hasStage_ = false;
     std::string stageFile_;
     StageDef stage_;
-    std::map<std::string, SymbolDef> symbols_;
-    std::map<std::string, SoundDef> sounds_;
+    mutable std::map<std::string, SymbolEntry> symbols_;
+    mutable std::map<std::string, SoundEntry> sounds_;
 };
 
 }  // namespace rt

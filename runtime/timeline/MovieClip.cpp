@@ -287,7 +287,8 @@ DisplayObjectPtr MovieClip::createPlaced(const Placement& p) const {
         }
         case Placement::Kind::Text: {
             auto tf = make<TextField>();
-            const TextSpec& t = p.text;
+            static const TextSpec kPlainText;
+            const TextSpec& t = p.text ? *p.text : kPlainText;
             tf->setBox(t.width, t.height);
             tf->setDefaultTextFormat(baseTextFormat().merged(t.format));
             tf->type = t.type;

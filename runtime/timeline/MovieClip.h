@@ -110,6 +110,8 @@ public:
     // Creates the object for a symbol of the current document (by its class name, else a plain clip for
     // the symbol) or for a bare class name (sounds, linkage clips). Null when nothing is known by that name.
     std::shared_ptr<DisplayObject> create(const std::string& name) const;
+    // Every registered name, in order.
+    std::vector<std::string> names() const;
 
 private:
     std::map<std::string, Factory> factories_;

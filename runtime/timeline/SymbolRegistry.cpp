@@ -21,6 +21,13 @@ void SymbolRegistry::add(const std::string& name, Factory f, std::type_index typ
 
 bool SymbolRegistry::has(const std::string& className) const { return factories_.count(className) != 0; }
 
+std::vector<std::string> SymbolRegistry::names() const {
+    std::vector<std::string> out;
+    out.reserve(factories_.size());
+    for (const auto& [name, factory] : factories_) out.push_back(name);
+    return out;
+}
+
 std::shared_ptr<DisplayObject> SymbolRegistry::create(const std::string& name) const {
     auto doc = Document::current();
     if (const SymbolDef* def = doc ? doc->symbol(name) : nullptr) {

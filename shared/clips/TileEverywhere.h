@@ -1,4 +1,5 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of words everywhere: the letter sits in `mcLetter.tf_letter`.
 #pragma once
 

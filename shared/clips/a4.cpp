@@ -1,4 +1,5 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
+// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 #include "shared/clips/a4.h"
 
 namespace lark {

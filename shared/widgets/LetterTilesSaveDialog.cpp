@@ -13,6 +13,8 @@ LetterTilesSaveDialog::LetterTilesSaveDialog() : SaveGameDialog("score7") {
 void LetterTilesSaveDialog::wireExitMenu() {
     if (auto b = btnSave()) {
         if (auto h = parent()) HostLink::listen(*b, rt::MouseEvent::MOUSE_DOWN, h, "saveGame");
+        // Nothing to resume before the first accepted word: the host shows the button from then on.
+        b->setVisible(host().get("score").get("value").toNumber() > 0);
     }
     if (auto b = btnEnd()) {
         if (auto r = HostLink::root(*this)) HostLink::listen(*b, rt::MouseEvent::MOUSE_DOWN, r, "exitGame");

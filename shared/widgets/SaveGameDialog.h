@@ -40,6 +40,8 @@ protected:
     rt::Value host() const;
     // Writes 0 to the score key of the root's `savedGames` and flushes it.
     void discardSave();
+    // A class serving several symbols whose games keep their saves under keys of their own.
+    void setScoreKey(std::string key) { scoreKey_ = std::move(key); }
 
 private:
     std::string scoreKey_;

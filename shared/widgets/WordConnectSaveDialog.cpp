@@ -4,7 +4,9 @@ namespace lark {
 
 RT_SYMBOL(WordConnectSaveDialog);
 
-WordConnectSaveDialog::WordConnectSaveDialog() : SaveGameDialog("wordconnect_score") {}
+WordConnectSaveDialog::WordConnectSaveDialog() : SaveGameDialog("wordconnect_score") {
+    if (symbolName() == "wordconnect_savedialog_eevrywhere_1440") setScoreKey("everywhere_score");
+}
 
 rt::Value WordConnectSaveDialog::grandparent() const {
     auto p = parent();

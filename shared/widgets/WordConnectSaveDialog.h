@@ -1,10 +1,9 @@
 // The saved-game question of the word-connect games, serving two symbols (their "class" in the document):
-// `wordconnect_savedialog_357` of word connect (game 4) and `wordconnect_savedialog_eevrywhere_1440` of words
-// everywhere (game 69), whose host hides it during set-up and never shows it again. Both count their save
-// under `wordconnect_score`, one key for both games, so New game in either discards a position the other
-// saved. New game uncovers the board (the grandparent's `blocker`) before it writes the store, and starts
-// the level banner (`lvlInfo`) last; the banner starts the game through the host's `Main()` when it has
-// played.
+// `wordconnect_savedialog_357` of word connect (game 4), whose save counts under `wordconnect_score`, and
+// `wordconnect_savedialog_eevrywhere_1440` of words everywhere (game 69), whose save counts under
+// `everywhere_score`: each game keeps its own save, and New game in either discards only that game's. New
+// game uncovers the board (the grandparent's `blocker`) before it writes the store, and starts the level
+// banner (`lvlInfo`) last; the banner starts the game through the host's `Main()` when it has played.
 #pragma once
 
 #include "shared/widgets/SaveGameDialog.h"

@@ -183,6 +183,47 @@ TEST_F(AppTest, WindowOpensInAVirtualDisplayAndExitsAfterItsFrames) {
     EXPECT_GE(r.seconds, 0.9);
 }
 
+TEST_F(AppTest, StartUpReadsNoWordList) {
+    // With no word lists to be found, a start that read one would say so on standard error.
+    fs::create_directories(dir / "no-lists");
+    std::ofstream(dir / "menu.txt") << "frames 400\nprint currentLabel\n";
+    Outcome r = run({"--headless", "--script", (dir / "menu.txt").string()},
+                    {"LARKSPOON_DATA_DIR=" + (dir / "no-lists").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "currentLabel = \"menu\"\n");
+    EXPECT_EQ(r.err.find("word list"), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, CheckDocumentListsEveryProblemAndAStartLeavesThemForFirstUse) {
+    Outcome good = run({"--check-document"});
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_NE(good.out.find("no problems"), std::string::npos) << good.out;
+
+    fs::path doc = dir / "doc";
+    fs::create_directories(doc);
+    std::ofstream(doc / "main.json") << R"({"stage": {"root": "Main"}, "symbols": {"Main": {"frames": 3,
+        "placements": [{"name": "later", "symbol": "Later", "from": 3}]}}})";
+    std::ofstream(doc / "parts.json") << R"({"symbols": {"Later": {"frames": 2, "colour": 1}},
+        "sounds": {"Beep": {"wave": "hum"}}})";
+    Outcome bad = run({"--check-document", "--document", doc.string()});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find((doc / "parts.json").string() + ": symbol 'Later': unknown property 'colour'"),
+              std::string::npos)
+        << bad.err;
+    EXPECT_NE(bad.err.find((doc / "parts.json").string() + ": sound 'Beep': 'wave' must be one of"), std::string::npos)
+        << bad.err;
+    EXPECT_NE(bad.err.find("2 problems"), std::string::npos) << bad.err;
+
+    // The start does not read 'Later'; its first use reports it, and the run goes on.
+    Outcome early = run({"--headless", "--document", doc.string(), "--frames", "1"});
+    EXPECT_EQ(early.status, 0) << early.err;
+    EXPECT_EQ(early.err, "");
+    Outcome used = run({"--headless", "--document", doc.string(), "--frames", "4"});
+    EXPECT_EQ(used.status, 0) << used.err;
+    EXPECT_NE(used.err.find("symbol 'Later': unknown property 'colour' (symbol 'Later' is left out)"), std::string::npos)
+        << used.err;
+}
+
 TEST_F(AppTest, ABadDocumentOrCommandLineIsAMessageNotACrash) {
     fs::create_directories(dir / "broken");
     std::ofstream(dir / "broken" / "stage.json") << "{\"stage\": {\"width\": 400,";

@@ -22,6 +22,11 @@ void expectRefused(Fn fn, const std::string& file, const std::string& what) {
     }
 }
 
+// The reference file's text around a list of entries, as its generator writes it.
+std::string referenceText(const std::string& entries) {
+    return R"({"generated": "Written by data/tools/make_misspellings.py; edit there", "entries": )" + entries + "}";
+}
+
 TEST(MisspellingListLoad, MalformedReferenceTextIsRefused) {
     const char* cases[][2] = {
         {"not JSON", "[[\"absence\", \"apsence\"]"},
@@ -34,8 +39,12 @@ TEST(MisspellingListLoad, MalformedReferenceTextIsRefused) {
         {"entry not a list", "[\"absence\"]"},
     };
     for (const auto& c : cases)
-        expectRefused([&] { MisspellingList::parseReference(c[1]); }, "misspellings.json", c[0]);
-    EXPECT_EQ(MisspellingList::parseReference("[[\"absence\", \"apsence\", \"absense\"], [\"able\", \"abel\"]]"),
+        expectRefused([&] { MisspellingList::parseReference(referenceText(c[1])); }, "misspellings.json", c[0]);
+    // A bare list, without the object that names its generator, is not the file's form.
+    expectRefused([&] { MisspellingList::parseReference("[[\"absence\", \"apsence\"]]"); }, "misspellings.json",
+                  "bare list");
+    EXPECT_EQ(MisspellingList::parseReference(
+                  referenceText("[[\"absence\", \"apsence\", \"absense\"], [\"able\", \"abel\"]]")),
               (Entries{{"absence", "apsence", "absense"}, {"able", "abel"}}));
 }
 

@@ -1,7 +1,7 @@
 // The category browser of the menu: opening, choosing categories while the thumbnails load, and the way a
 // thumbnail leads to its game's help screen.
 #include "menus/GameTitles.h"
-#include "menus/btnCategory_62.h"
+#include "menus/CategoryBrowser.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
@@ -12,7 +12,7 @@ public:
     void open() {
         bootToMenu();
         player.press("btnCategory");
-        ASSERT_EQ(frameOf("btnCategory"), 2);
+        ASSERT_EQ(frameOf("btnCategory"), lark::CategoryBrowser::kOpen);
     }
     // How many thumbnail buttons show, and whether they are b1..bN.
     int shownThumbs() {
@@ -47,7 +47,7 @@ TEST_F(CategoryBrowser, OpeningShowsTheFirstCategoryOnceLoaded) {
 
 TEST_F(CategoryBrowser, EachCategoryShowsItsOwnList) {
     open();
-    const auto& lists = btnCategory_62::categoryFrames();
+    const auto& lists = lark::CategoryBrowser::categoryFrames();
     for (int c = 7; c >= 1; --c) {
         player.press("btnCategory.c" + std::to_string(c));
         load();
@@ -57,7 +57,7 @@ TEST_F(CategoryBrowser, EachCategoryShowsItsOwnList) {
             std::string b = "btnCategory.b" + std::to_string(k + 1);
             EXPECT_EQ(frameOf(b + ".thumb"), frames[k]);
             // Every thumbnail names a game by its label, and shows that game's title.
-            std::string n = btnCategory_62::labelNumber(thumbLabel(static_cast<int>(k + 1)));
+            std::string n = lark::CategoryBrowser::labelNumber(thumbLabel(static_cast<int>(k + 1)));
             ASSERT_FALSE(n.empty()) << b;
             EXPECT_EQ(text(b + ".tf_name"), GameTitles::getName(rt::Value(n), GameTitles::Set::Category)) << b;
         }
@@ -83,11 +83,11 @@ TEST_F(CategoryBrowser, TheExitActsOnReleaseAndReopeningStartsAgain) {
     load();
     auto centre = player.centreOf("btnCategory.btnExit");
     player.down(centre.x, centre.y);
-    EXPECT_EQ(frameOf("btnCategory"), 2);
+    EXPECT_EQ(frameOf("btnCategory"), lark::CategoryBrowser::kOpen);
     player.up(centre.x, centre.y);
-    EXPECT_EQ(frameOf("btnCategory"), 1);
+    EXPECT_EQ(frameOf("btnCategory"), lark::CategoryBrowser::kClosed);
     player.press("btnCategory");
-    ASSERT_EQ(frameOf("btnCategory"), 2);
+    ASSERT_EQ(frameOf("btnCategory"), lark::CategoryBrowser::kOpen);
     load();
     EXPECT_EQ(player.read("btnCategory.cat").toNumber(), 1);
     EXPECT_EQ(shownThumbs(), 34);
@@ -122,16 +122,16 @@ TEST_F(CategoryBrowser, AThumbnailOpensTheHelpScreenOfItsGame) {
 }
 
 TEST_F(CategoryBrowser, EveryThumbnailLeadsToAHelpPage) {
-    for (const auto& frames : btnCategory_62::categoryFrames()) {
+    for (const auto& frames : lark::CategoryBrowser::categoryFrames()) {
         ASSERT_LE(frames.size(), 35u);
     }
     open();
     auto thumb = std::dynamic_pointer_cast<rt::MovieClip>(player.find("btnCategory.b1.thumb"));
     ASSERT_TRUE(thumb);
-    for (const auto& frames : btnCategory_62::categoryFrames()) {
+    for (const auto& frames : lark::CategoryBrowser::categoryFrames()) {
         for (int f : frames) {
             thumb->gotoAndStop(rt::Value(f));
-            double n = rt::Value(btnCategory_62::labelNumber(thumb->currentFrameLabel())).toNumber();
+            double n = rt::Value(lark::CategoryBrowser::labelNumber(thumb->currentFrameLabel())).toNumber();
             if (n == 28) n = 26;
             if (n == 31) n = 27;
             EXPECT_TRUE(MainTimeline::hasGameFrame(n)) << "frame " << f;
@@ -159,7 +159,7 @@ TEST_F(CategoryBrowser, OpenItCoversTheMenuAndClosedItStaysUnderThePanels) {
     player.press("btnCategory");
     EXPECT_EQ(top->getChildIndex(browser.get()), top->numChildren() - 1);
     player.press("btnCategory.btnExit");
-    EXPECT_EQ(frameOf("btnCategory"), 1);
+    EXPECT_EQ(frameOf("btnCategory"), lark::CategoryBrowser::kClosed);
     EXPECT_EQ(top->getChildIndex(browser.get()), resting);
 }
 

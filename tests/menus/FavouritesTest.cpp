@@ -1,5 +1,6 @@
 // The favourites panel: saving the game just played from the result screen, and starting a kept game from
 // the menu without its help screen.
+#include "menus/FavouritesPanel.h"
 #include "runtime/display/TextField.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -64,7 +65,7 @@ TEST_F(Favourites, TheResultScreenSavesOnceThenTheSlotsLaunch) {
     EXPECT_NE(onDiskText("slotss").find("\"s3\":13"), std::string::npos);
     EXPECT_EQ(text("mcSlots.s3.tf"), "SPELLING CHALLENGE");
     EXPECT_EQ(colourOf("mcSlots.s3.tf"), 0xFFFFFFu);
-    EXPECT_EQ(frameOf("mcSlots.info"), 2);
+    EXPECT_EQ(frameOf("mcSlots.info"), FavouritesPanel::kInfoSaved);
     EXPECT_FALSE(player.read("mcSlots.allowSave").toBoolean());
 
     // One save per showing: an empty slot now does nothing, a filled one starts its game.
@@ -92,7 +93,7 @@ TEST_F(Favourites, TheMenuPanelStartsKeptGamesWithoutTheHelpScreen) {
     ASSERT_TRUE(visible("btnFav"));
     player.press("btnFav");
     ASSERT_TRUE(visible("mcSlots"));
-    EXPECT_EQ(frameOf("mcSlots.info"), 3);
+    EXPECT_EQ(frameOf("mcSlots.info"), FavouritesPanel::kInfoPlayMode);
     // A number with no title shows none and leads nowhere; an empty slot does nothing.
     EXPECT_EQ(text("mcSlots.s3.tf"), "");
     player.press("mcSlots.s3");

@@ -1,4 +1,5 @@
 // The help frame, the relax switch and the mode chooser pages of the help clip.
+#include "menus/HelpPages.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
@@ -153,17 +154,17 @@ TEST_F(HelpScreen, TheColourBlindSwitchTogglesTheSharedKeyAndWritesItOut) {
     bootToMenu();
     openHelp(34);
     EXPECT_FALSE(visible("btnStart"));
-    EXPECT_EQ(frameOf("mcHelp.btnColor"), 2);  // stored 2: off
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), HelpPages::kColourBlindOff);  // stored 2: off
     player.press("mcHelp.btnColor");
     EXPECT_EQ(store("colorblind").toNumber(), 1);
-    EXPECT_EQ(frameOf("mcHelp.btnColor"), 1);
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), HelpPages::kColourBlindOn);
     EXPECT_TRUE(onDiskHas("\"colorblind\":1"));
     // The key is shared: the hearts page shows the new setting.
     openHelp(27);
-    EXPECT_EQ(frameOf("mcHelp.btnColor"), 1);
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), HelpPages::kColourBlindOn);
     player.press("mcHelp.btnColor");
     EXPECT_EQ(store("colorblind").toNumber(), 2);
-    EXPECT_EQ(frameOf("mcHelp.btnColor"), 2);
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), HelpPages::kColourBlindOff);
     // The page's own start button starts its game.
     openHelp(40);
     player.press("mcHelp.btnStart");
@@ -174,10 +175,10 @@ TEST_F(HelpScreen, AColourBlindValueOtherThanOneOrTwoLeavesTheSwitchAlone) {
     bootToMenu();
     root->sopic->dataValue().set("colorblind", rt::Value(5));
     openHelp(40);
-    EXPECT_EQ(frameOf("mcHelp.btnColor"), 1);
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), HelpPages::kColourBlindOn);
     player.press("mcHelp.btnColor");
     EXPECT_EQ(store("colorblind").toNumber(), 5);
-    EXPECT_EQ(frameOf("mcHelp.btnColor"), 1);
+    EXPECT_EQ(frameOf("mcHelp.btnColor"), HelpPages::kColourBlindOn);
 }
 
 TEST_F(HelpScreen, SkippingTheHelpStartsAPlainGameAtOnceButNotAChooser) {

@@ -1,11 +1,12 @@
 // The word-list language chooser on the help screens of the word-search games.
-#include "menus/lang_Symbol2_284.h"
+#include "menus/LanguageChooser.h"
 #include "tests/menus/SettingsFixture.h"
 
 namespace lark::test {
 namespace {
 
 using rt::Value;
+using Chooser = lark::LanguageChooser;
 
 class LanguageChooser : public SettingsFixture {
 public:
@@ -24,34 +25,34 @@ TEST_F(LanguageChooser, AFreshInstallShowsTheEnglishFlagOnTheWordSearchGamesOnly
         openHelp(game);
         bool offered = game == 2 || game == 8 || game == 39;
         EXPECT_EQ(visible("mcLang"), offered) << game;
-        EXPECT_EQ(frameOf("mcLang"), 1) << game;
+        EXPECT_EQ(frameOf("mcLang"), Chooser::kClosed) << game;
         EXPECT_EQ(frameOf("mcLang.flags"), 1) << game;
     }
     // The flag is on the help screen's header, clear of its buttons.
     openHelp(2);
     player.press("mcLang.flags");
-    EXPECT_EQ(frameOf("mcLang"), 2);
+    EXPECT_EQ(frameOf("mcLang"), Chooser::kList);
 }
 
 TEST_F(LanguageChooser, ChoosingGreekStoresItClosesTheListAndShowsItsFlag) {
     bootToMenu();
     openHelp(8);
     player.press("mcLang.flags");
-    ASSERT_EQ(frameOf("mcLang"), 2);
-    EXPECT_EQ(frameOf("mcLang.btn1"), 2);
-    EXPECT_EQ(frameOf("mcLang.btn19"), 1);
+    ASSERT_EQ(frameOf("mcLang"), Chooser::kList);
+    EXPECT_EQ(frameOf("mcLang.btn1"), Chooser::kLanguageChosen);
+    EXPECT_EQ(frameOf("mcLang.btn19"), Chooser::kLanguageOff);
     int before = writes["language"];
     player.press("mcLang.btn19");
     EXPECT_EQ(stored().toNumber(), 19);
     EXPECT_EQ(onDiskValue("language", "currentLang").toNumber(), 19);
     EXPECT_EQ(writes["language"], before + 1);
-    EXPECT_EQ(frameOf("mcLang"), 1);
+    EXPECT_EQ(frameOf("mcLang"), Chooser::kClosed);
     EXPECT_EQ(frameOf("mcLang.flags"), 19);
     // Opened again, the list marks the new choice.
     player.press("mcLang.flags");
-    EXPECT_EQ(frameOf("mcLang.btn19"), 2);
-    EXPECT_EQ(frameOf("mcLang.btn1"), 1);
-    EXPECT_EQ(std::dynamic_pointer_cast<lang_Symbol2_284>(root->clip("mcLang"))->currentLang, 19);
+    EXPECT_EQ(frameOf("mcLang.btn19"), Chooser::kLanguageChosen);
+    EXPECT_EQ(frameOf("mcLang.btn1"), Chooser::kLanguageOff);
+    EXPECT_EQ(std::dynamic_pointer_cast<lark::LanguageChooser>(root->clip("mcLang"))->currentLang, 19);
 }
 
 TEST_F(LanguageChooser, EveryLanguageCanBeChosenAndSurvivesAKill) {
@@ -76,10 +77,10 @@ TEST_F(LanguageChooser, LeavingTheListByItsExitKeepsTheStore) {
     openHelp(2);
     EXPECT_EQ(frameOf("mcLang.flags"), 4);
     player.press("mcLang.flags");
-    EXPECT_EQ(frameOf("mcLang.btn4"), 2);
+    EXPECT_EQ(frameOf("mcLang.btn4"), Chooser::kLanguageChosen);
     int before = writes["language"];
     player.press("mcLang.btnExit");
-    EXPECT_EQ(frameOf("mcLang"), 1);
+    EXPECT_EQ(frameOf("mcLang"), Chooser::kClosed);
     EXPECT_EQ(frameOf("mcLang.flags"), 4);
     EXPECT_EQ(stored().toNumber(), 4);
     EXPECT_EQ(writes["language"], before);
@@ -97,7 +98,8 @@ TEST_F(LanguageChooser, ALanguageChosenInTheSettingsShowsOnTheNextHelpScreen) {
 // the flag must show and open the list from that call alone.
 TEST_F(LanguageChooser, InitFlagSetsUpTheClosedPageByItself) {
     bootToMenu();
-    auto chooser = std::dynamic_pointer_cast<lang_Symbol2_284>(rt::SymbolRegistry::instance().create("lang_Symbol2_284"));
+    auto chooser =
+        std::dynamic_pointer_cast<lark::LanguageChooser>(rt::SymbolRegistry::instance().create("lang_Symbol2_284"));
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(chooser->frameScriptPending());
     auto flags = chooser->child<rt::MovieClip>("flags");
@@ -107,10 +109,10 @@ TEST_F(LanguageChooser, InitFlagSetsUpTheClosedPageByItself) {
     EXPECT_FALSE(chooser->isPlaying());
     rt::MouseEvent press(rt::MouseEvent::MOUSE_DOWN, true);
     flags->dispatchEvent(press);
-    EXPECT_EQ(chooser->currentFrame(), 2);
+    EXPECT_EQ(chooser->currentFrame(), Chooser::kList);
 
     // What is no language number shows language 1.
-    chooser->gotoAndStop(Value(1));
+    chooser->gotoAndStop(Value(Chooser::kClosed));
     for (Value bad : {Value(), Value(0), Value(23), Value(2.5), Value("Greek")}) {
         chooser->child<rt::MovieClip>("flags")->gotoAndStop(Value(5));
         chooser->initFlag(bad);

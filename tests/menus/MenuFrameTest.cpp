@@ -1,4 +1,5 @@
 // The menu frame and the paged game menu on the real document.
+#include "menus/GameMenu.h"
 #include "runtime/display/TextField.h"
 #include "runtime/sound/SoundMixer.h"
 #include "tests/menus/MenuFixture.h"
@@ -12,7 +13,7 @@ std::string counter(MenuFixture& f) { return f.text("modes.tf_counter"); }
 
 TEST_F(MenuFrame, FirstStartOpensPageOneWithEveryEntryWired) {
     bootToMenu();
-    EXPECT_EQ(frameOf("modes"), 1);
+    EXPECT_EQ(frameOf("modes"), GameMenu::kFirstPage);
     EXPECT_EQ(counter(*this), "GAMES 1/17");
     for (int n = 1; n <= 6; ++n) {
         std::string num = std::to_string(n);
@@ -60,7 +61,7 @@ TEST_F(MenuFrame, TheFavouritesButtonFollowsTheSlotsOnEveryVisit) {
 TEST_F(MenuFrame, PagingRunsInARingAndRecordsThePageWithoutFlushing) {
     bootToMenu();
     player.press("modes.btnPrev");
-    EXPECT_EQ(frameOf("modes"), 17);
+    EXPECT_EQ(frameOf("modes"), GameMenu::kLastPage);
     EXPECT_EQ(counter(*this), "GAMES 17/17");
     EXPECT_EQ(root->page, 17);
     EXPECT_EQ(store("page").toNumber(), 17);
@@ -74,7 +75,7 @@ TEST_F(MenuFrame, PagingRunsInARingAndRecordsThePageWithoutFlushing) {
     EXPECT_EQ(entries, 5);
 
     player.press("modes.btnNext");
-    EXPECT_EQ(frameOf("modes"), 1);
+    EXPECT_EQ(frameOf("modes"), GameMenu::kFirstPage);
     EXPECT_EQ(counter(*this), "GAMES 1/17");
     EXPECT_EQ(store("page").toNumber(), 1);
     player.press("modes.btnNext");

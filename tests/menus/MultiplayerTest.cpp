@@ -2,14 +2,16 @@
 // each turn.
 #include <cmath>
 
-#include "menus/editorInfo_304.h"
-#include "menus/editorMc_289.h"
+#include "menus/PlayerEditor.h"
+#include "menus/PlayerTurnPanel.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
 namespace {
 
 using rt::Value;
+using Editor = lark::PlayerEditor;
+using TurnPanel = lark::PlayerTurnPanel;
 
 class Multiplayer : public MenuFixture {
 public:
@@ -36,7 +38,7 @@ public:
     }
     // Types with the on-screen keys into the selected field.
     void typeName(const std::string& name) {
-        const auto& keys = editorMc_289::keyLetters();
+        const auto& keys = PlayerEditor::keyLetters();
         for (char ch : name) {
             for (std::size_t k = 1; k < keys.size(); ++k)
                 if (keys[k][0] == ch) player.press("mcPlayers.btn" + std::to_string(k + 1));
@@ -84,21 +86,21 @@ TEST_F(Multiplayer, EveryKeyPressIsSavedAndNamesMoveUpOnReopening) {
     start();
     openEditor();
     EXPECT_EQ(text("mcPlayers.tf_count"), "0 PLAYERS");
-    EXPECT_EQ(frameOf("mcPlayers.f1.bc"), 2);
+    EXPECT_EQ(frameOf("mcPlayers.f1.bc"), Editor::kFieldSelected);
     typeName("ABCDEFGHIJK");
     EXPECT_EQ(text("mcPlayers.f1.tf"), "ABCDEFGHIJ");
-    EXPECT_EQ(frameOf("mcPlayers.f1.mcTick"), 2);
+    EXPECT_EQ(frameOf("mcPlayers.f1.mcTick"), Editor::kTicked);
     EXPECT_EQ(text("mcPlayers.tf_count"), "1 PLAYER");
     EXPECT_EQ(onDiskText("names"), R"({"customNames":["ABCDEFGHIJ"]})");
     for (int k = 0; k < 11; ++k) player.press("mcPlayers.btnBack");
     EXPECT_EQ(text("mcPlayers.f1.tf"), "");
-    EXPECT_EQ(frameOf("mcPlayers.f1.mcTick"), 1);
+    EXPECT_EQ(frameOf("mcPlayers.f1.mcTick"), Editor::kTickEmpty);
     EXPECT_EQ(text("mcPlayers.tf_count"), "0 PLAYERS");
 
     enter(2, "ANNA");
     enter(4, "BOB");
-    EXPECT_EQ(frameOf("mcPlayers.f4.bc"), 2);
-    EXPECT_EQ(frameOf("mcPlayers.f2.bc"), 1);
+    EXPECT_EQ(frameOf("mcPlayers.f4.bc"), Editor::kFieldSelected);
+    EXPECT_EQ(frameOf("mcPlayers.f2.bc"), Editor::kFieldIdle);
     EXPECT_EQ(text("mcPlayers.f2.bc.info"), "");   // a named field shows no hint
     EXPECT_NE(text("mcPlayers.f3.bc.info"), "");   // an empty one does
     EXPECT_EQ(text("mcPlayers.tf_count"), "2 PLAYERS");
@@ -111,7 +113,7 @@ TEST_F(Multiplayer, EveryKeyPressIsSavedAndNamesMoveUpOnReopening) {
     EXPECT_EQ(text("mcPlayers.f1.tf"), "ANNA");
     EXPECT_EQ(text("mcPlayers.f2.tf"), "BOB");
     EXPECT_EQ(text("mcPlayers.f3.tf"), "");
-    EXPECT_EQ(frameOf("mcPlayers.f2.mcTick"), 2);
+    EXPECT_EQ(frameOf("mcPlayers.f2.mcTick"), Editor::kTicked);
     EXPECT_EQ(text("mcPlayers.tf_count"), "2 PLAYERS");
 }
 
@@ -128,14 +130,16 @@ TEST_F(Multiplayer, PlayAsksForTwoDistinctNames) {
         openEditor();
         player.press("mcPlayers.btnPlay");
         EXPECT_TRUE(visible("mcPlayers.info")) << c.names;
-        EXPECT_EQ(frameOf("mcPlayers.info"), 1) << c.names;
+        EXPECT_EQ(frameOf("mcPlayers.info"), TurnPanel::kMessage) << c.names;
         EXPECT_EQ(info("help"), c.message) << c.names;
-        EXPECT_EQ(frameOf("mcPlayers.f1.bc") == 3 && frameOf("mcPlayers.f2.bc") == 3 ? 2 : 0, c.marked) << c.names;
+        bool bothMarked = frameOf("mcPlayers.f1.bc") == Editor::kFieldNotUnique &&
+                          frameOf("mcPlayers.f2.bc") == Editor::kFieldNotUnique;
+        EXPECT_EQ(bothMarked ? 2 : 0, c.marked) << c.names;
         EXPECT_EQ(scores(), "[]") << c.names;
         player.press("mcPlayers.info.btnClose");
         EXPECT_FALSE(visible("mcPlayers.info")) << c.names;
         player.press("mcPlayers.f3");
-        EXPECT_NE(frameOf("mcPlayers.f1.bc"), 3) << c.names;
+        EXPECT_NE(frameOf("mcPlayers.f1.bc"), Editor::kFieldNotUnique) << c.names;
         player.shutdown();
         TearDown();
     }
@@ -150,7 +154,7 @@ TEST_F(Multiplayer, EraseAllEmptiesTheFieldsTheStoreAndTheRound) {
     player.press("mcPlayers.btnErase");
     EXPECT_EQ(text("mcPlayers.f1.tf"), "");
     EXPECT_EQ(text("mcPlayers.f2.tf"), "");
-    EXPECT_EQ(frameOf("mcPlayers.f1.bc"), 2);
+    EXPECT_EQ(frameOf("mcPlayers.f1.bc"), Editor::kFieldSelected);
     EXPECT_EQ(text("mcPlayers.tf_count"), "0 PLAYERS");
     EXPECT_EQ(rt::toJson(root->customNames), "[]");
     EXPECT_EQ(scores(), "[]");
@@ -169,7 +173,7 @@ TEST_F(Multiplayer, AThreePlayerRoundRunsToTheResults) {
     Value totalBefore = store("total"), bestBefore = store("g1");
 
     player.press("mcPlayers.btnPlay");
-    ASSERT_EQ(frameOf("mcPlayers.info"), 2);
+    ASSERT_EQ(frameOf("mcPlayers.info"), TurnPanel::kTurn);
     EXPECT_EQ(info("tf_name"), "ANNA!");
     EXPECT_EQ(info("tf_prev"), "PLAYER 1");
     EXPECT_EQ(info("tf_score"), "");
@@ -182,7 +186,7 @@ TEST_F(Multiplayer, AThreePlayerRoundRunsToTheResults) {
     EXPECT_EQ(scores(), R"([["ANNA",120],["BOB",0],["CY",0]])");
     EXPECT_EQ(root->currentPlayer, 1);
     EXPECT_TRUE(visible("mcPlayers.info"));
-    EXPECT_EQ(frameOf("mcPlayers.info"), 2);
+    EXPECT_EQ(frameOf("mcPlayers.info"), TurnPanel::kTurn);
     EXPECT_EQ(info("tf_name"), "BOB!");
     EXPECT_EQ(info("tf_prev"), "ANNA SCORED:");
     EXPECT_EQ(info("tf_score"), "120 POINTS");
@@ -195,7 +199,7 @@ TEST_F(Multiplayer, AThreePlayerRoundRunsToTheResults) {
     player.press("mcPlayers.info.btnReady");
     finish(200);
     EXPECT_EQ(root->currentPlayer, 3);
-    ASSERT_EQ(frameOf("mcPlayers.info"), 4);
+    ASSERT_EQ(frameOf("mcPlayers.info"), TurnPanel::kResults);
     EXPECT_EQ(info("tf_name"), "1. CY\n2. ANNA\n3. BOB\n");
     EXPECT_EQ(info("tf_score"), "200\n120\n80\n");
     EXPECT_EQ(scores(), R"([["CY",200],["ANNA",120],["BOB",80]])");
@@ -210,13 +214,13 @@ TEST_F(Multiplayer, AThreePlayerRoundRunsToTheResults) {
     EXPECT_EQ(root->currentLabel(), "multi");
     EXPECT_EQ(scores(), R"([["CY",200],["ANNA",120],["BOB",80]])");
     EXPECT_EQ(root->currentPlayer, 3);
-    EXPECT_EQ(frameOf("mcPlayers.info"), 4);
+    EXPECT_EQ(frameOf("mcPlayers.info"), TurnPanel::kResults);
 
     // Another round: the first round's turn order, scores back to 0.
     player.press("mcPlayers.info.btnAgain");
     EXPECT_EQ(scores(), R"([["ANNA",0],["BOB",0],["CY",0]])");
     EXPECT_EQ(root->currentPlayer, 0);
-    EXPECT_EQ(frameOf("mcPlayers.info"), 2);
+    EXPECT_EQ(frameOf("mcPlayers.info"), TurnPanel::kTurn);
     EXPECT_EQ(info("tf_name"), "ANNA!");
     EXPECT_EQ(info("tf_prev"), "PLAYER 1");
 
@@ -236,7 +240,7 @@ TEST_F(Multiplayer, EqualScoresKeepTheTurnOrder) {
         for (std::size_t k = 0; k < c.scores.size(); ++k)
             pairs.push_back(Value::newArray({Value(std::string(1, static_cast<char>('A' + k))), Value(c.scores[k])}));
         Value list = Value::newArray(pairs);
-        editorInfo_304::rank(list);
+        PlayerTurnPanel::rank(list);
         std::string order;
         for (int k = 0; k < 3; ++k) order += list[k][0].toString();
         EXPECT_EQ(order, c.ranked);
@@ -265,7 +269,7 @@ TEST_F(Multiplayer, LeavingTheFirstTurnPageReturnsToTheEditor) {
     EXPECT_EQ(root->currentLabel(), "howto");
     EXPECT_TRUE(visible("mcPlayers"));
     EXPECT_FALSE(visible("mcPlayers.info"));
-    EXPECT_EQ(frameOf("mcPlayers.info"), 1);
+    EXPECT_EQ(frameOf("mcPlayers.info"), TurnPanel::kMessage);
     EXPECT_EQ(root->multiplayer, 1);
 }
 
@@ -311,7 +315,7 @@ TEST_F(Multiplayer, AGameLeftThroughItsOwnExitLeavesTheRoundWaiting) {
     EXPECT_EQ(info("tf_name"), "BOB!");
     EXPECT_EQ(info("tf_prev"), "ANNA SCORED:");
     // The editor's own close button between turns ends the round at the menu.
-    auto editor = std::dynamic_pointer_cast<editorMc_289>(player.find("mcPlayers"));
+    auto editor = std::dynamic_pointer_cast<PlayerEditor>(player.find("mcPlayers"));
     ASSERT_TRUE(editor);
     rt::MouseEvent press(rt::MouseEvent::MOUSE_DOWN);
     editor->closeMe(press);

@@ -1,5 +1,7 @@
 // The buttons that arm themselves on the settings panel's pages: the outside links, the notes pages'
 // next button and the rate buttons.
+#include "menus/RateButton.h"
+#include "menus/SettingsPanel.h"
 #include "tests/menus/SettingsFixture.h"
 
 namespace lark::test {
@@ -67,19 +69,19 @@ TEST_F(SettingsLinks, TheRateButtonOpensTheReviewPageOnceAndStaysHiddenAfterward
     bootToMenu();
     player.press("btnPrivacy");
     ASSERT_TRUE(visible("mcPrivacy.btnRate"));
-    ASSERT_EQ(frameOf("mcPrivacy.btnRate"), 1);
+    ASSERT_EQ(frameOf("mcPrivacy.btnRate"), RateButton::kOffer);
     pressDown("mcPrivacy.btnRate");
     EXPECT_EQ(opened, std::vector<std::string>{rt::NetSettings::instance().storePage});
-    EXPECT_EQ(frameOf("mcPrivacy.btnRate"), 2);
+    EXPECT_EQ(frameOf("mcPrivacy.btnRate"), RateButton::kPressed);
     EXPECT_EQ(onDiskValue("larkspoonpro", "dontshow").toNumber(), 1);
     player.up(0, 0);
 
     // The next visit of the page, also in a new run, has no rate button.
-    root->clip("mcPrivacy")->gotoAndStop(Value(1));
-    root->clip("mcPrivacy")->gotoAndStop(Value(2));
+    root->clip("mcPrivacy")->gotoAndStop(Value(SettingsPanel::kClosed));
+    root->clip("mcPrivacy")->gotoAndStop(Value(SettingsPanel::kMainPage));
     EXPECT_FALSE(visible("mcPrivacy.btnRate"));
     restartAfterKill();
-    root->clip("mcPrivacy")->gotoAndStop(Value(2));
+    root->clip("mcPrivacy")->gotoAndStop(Value(SettingsPanel::kMainPage));
     EXPECT_FALSE(visible("mcPrivacy.btnRate"));
     openPage("about");
     EXPECT_FALSE(visible("mcPrivacy.btnRateApp"));

@@ -1,19 +1,20 @@
 // The settings panel: its pages, the hand-offs of the main page, the five switches, the end sounds and the
 // 22 languages, and that every choice survives the program being killed right after it.
-#include "menus/Symbol12_131.h"
+#include "menus/SettingsPanel.h"
 #include "tests/menus/SettingsFixture.h"
 
 namespace lark::test {
 namespace {
 
 using rt::Value;
+using Panel = lark::SettingsPanel;
 
 class SettingsPanel : public SettingsFixture {
 public:
     void openMain() {
-        if (frameOf("mcPrivacy") != 1) root->clip("mcPrivacy")->gotoAndStop(Value(1));
+        if (frameOf("mcPrivacy") != Panel::kClosed) root->clip("mcPrivacy")->gotoAndStop(Value(Panel::kClosed));
         player.press("btnPrivacy");
-        ASSERT_EQ(frameOf("mcPrivacy"), 2);
+        ASSERT_EQ(frameOf("mcPrivacy"), Panel::kMainPage);
     }
     void openSettings() {
         openMain();
@@ -25,12 +26,12 @@ public:
 
 TEST_F(SettingsPanel, TheMenuButtonTogglesThePanelAndEveryCloseButtonClosesItWhole) {
     bootToMenu();
-    EXPECT_EQ(frameOf("mcPrivacy"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy"), Panel::kClosed);
     player.press("btnPrivacy");
-    EXPECT_EQ(frameOf("mcPrivacy"), 2);
+    EXPECT_EQ(frameOf("mcPrivacy"), Panel::kMainPage);
     // The open panel covers the menu button; the shell's toggle closes it.
     root->openPrivacy(nullptr);
-    EXPECT_EQ(frameOf("mcPrivacy"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy"), Panel::kClosed);
 
     struct Case {
         const char* page;   // main-page button that leads to the page ("" for the main page itself)
@@ -41,17 +42,17 @@ TEST_F(SettingsPanel, TheMenuButtonTogglesThePanelAndEveryCloseButtonClosesItWho
         openMain();
         if (*c.page) {
             player.press(std::string("mcPrivacy.") + c.page);
-            EXPECT_GT(frameOf("mcPrivacy"), 2) << c.page;
+            EXPECT_GT(frameOf("mcPrivacy"), Panel::kMainPage) << c.page;
         }
         pressDown(std::string("mcPrivacy.") + c.close);
-        EXPECT_EQ(frameOf("mcPrivacy"), 1) << c.page << " " << c.close;
+        EXPECT_EQ(frameOf("mcPrivacy"), Panel::kClosed) << c.page << " " << c.close;
         player.up(0, 0);
     }
     // From the about page the menu button closes the panel as well.
     openMain();
     player.press("mcPrivacy.btnAbout");
     root->openPrivacy(nullptr);
-    EXPECT_EQ(frameOf("mcPrivacy"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy"), Panel::kClosed);
 }
 
 TEST_F(SettingsPanel, TheMainPageHandsOffToTheOtherPanelsAndCloses) {
@@ -59,7 +60,7 @@ TEST_F(SettingsPanel, TheMainPageHandsOffToTheOtherPanelsAndCloses) {
     openMain();
     player.press("mcPrivacy.btnRes100");
     EXPECT_EQ(root->gameMode, 100);
-    EXPECT_EQ(frameOf("mcPrivacy"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy"), Panel::kClosed);
     if (root->leader) root->closeLeaderboard(nullptr);
     ASSERT_EQ(root->currentLabel(), "menu");
 
@@ -67,7 +68,7 @@ TEST_F(SettingsPanel, TheMainPageHandsOffToTheOtherPanelsAndCloses) {
     player.press("mcPrivacy.btnImage");
     EXPECT_EQ(root->screensOpened, 1);
     EXPECT_EQ(store("btnBrowser").toNumber(), 1);
-    EXPECT_EQ(frameOf("mcPrivacy"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy"), Panel::kClosed);
     root->screensOpened = 0;
     root->gotoAndStop(Value("exitMenu"));
     ASSERT_EQ(root->currentLabel(), "menu");
@@ -77,7 +78,7 @@ TEST_F(SettingsPanel, TheMainPageHandsOffToTheOtherPanelsAndCloses) {
     EXPECT_TRUE(store("news").isNullish());
     openMain();
     player.press("mcPrivacy.btnStats");
-    EXPECT_EQ(frameOf("mcPrivacy"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy"), Panel::kClosed);
     EXPECT_TRUE(store("news").isNullish());
     if (auto news = root->clip("news")) {
         EXPECT_EQ(news->currentFrame(), 2);
@@ -92,7 +93,7 @@ TEST_F(SettingsPanel, TheMainPageHandsOffToTheOtherPanelsAndCloses) {
     player.press("mcPrivacy.btnChal");
     EXPECT_TRUE(challenges->visible());
     EXPECT_EQ(frameOf("btnChall"), 1);
-    EXPECT_EQ(frameOf("mcPrivacy"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy"), Panel::kClosed);
     if (auto sopic = challenges->get("sopic").as<rt::SharedObject>()) {
         EXPECT_EQ(sopic->dataValue().get("clickedNew").toNumber(), 1);
         EXPECT_EQ(onDiskValue(sopic->name(), "clickedNew").toNumber(), 1);
@@ -131,13 +132,13 @@ TEST_F(SettingsPanel, EachSwitchFlipsItsKeyAndWritesItOutAtOnce) {
 TEST_F(SettingsPanel, ASwitchTakesItsStateFromWhatItShowsAndStoredOffShowsOff) {
     bootToMenu({{"larkspoonpro", R"({"setHow": 2, "setChal": "2"})"}});
     openSettings();
-    EXPECT_EQ(frameOf("mcPrivacy.btnHow"), 2);
-    EXPECT_EQ(frameOf("mcPrivacy.btnChal"), 2);  // a text "2" counts as 2
-    EXPECT_EQ(frameOf("mcPrivacy.btnPoints"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy.btnHow"), Panel::kOff);
+    EXPECT_EQ(frameOf("mcPrivacy.btnChal"), Panel::kOff);  // a text "2" counts as 2
+    EXPECT_EQ(frameOf("mcPrivacy.btnPoints"), Panel::kOn);
     // The store changed behind the page's back: the press follows the control, not the store.
     root->sopic->dataValue().set("autoSubmit", Value(2));
     player.press("mcPrivacy.btnPoints");
-    EXPECT_EQ(frameOf("mcPrivacy.btnPoints"), 2);
+    EXPECT_EQ(frameOf("mcPrivacy.btnPoints"), Panel::kOff);
     EXPECT_EQ(store("autoSubmit").toNumber(), 2);
 }
 
@@ -168,15 +169,16 @@ TEST_F(SettingsPanel, TheGallerySwitchOpensTheGalleryOnlyWhenTheMenuIsShownNext)
 TEST_F(SettingsPanel, AnEndSoundIsChosenStoredWrittenOutAndPreviewed) {
     bootToMenu();
     openSettings();
-    EXPECT_EQ(frameOf("mcPrivacy.s1"), 1);
-    EXPECT_EQ(frameOf("mcPrivacy.s2"), 2);
-    EXPECT_EQ(frameOf("mcPrivacy.s3"), 2);
+    EXPECT_EQ(frameOf("mcPrivacy.s1"), Panel::kSoundChosen);
+    EXPECT_EQ(frameOf("mcPrivacy.s2"), Panel::kSoundOff);
+    EXPECT_EQ(frameOf("mcPrivacy.s3"), Panel::kSoundOff);
     for (int n : {3, 2, 1}) {
         std::string pressed = "mcPrivacy.s" + std::to_string(n);
         rt::SoundMixer::stopAll();
         pressDown(pressed);
         for (int k = 1; k <= 3; ++k)
-            EXPECT_EQ(frameOf("mcPrivacy.s" + std::to_string(k)), k == n ? 1 : 2) << n << " " << k;
+            EXPECT_EQ(frameOf("mcPrivacy.s" + std::to_string(k)), k == n ? Panel::kSoundChosen : Panel::kSoundOff)
+                << n << " " << k;
         EXPECT_EQ(store("goversound").toNumber(), n);
         EXPECT_EQ(onDiskValue("larkspoonpro", "goversound").toNumber(), n);
         EXPECT_EQ(rt::SoundMixer::channelCount(), 1u) << "a preview of sound " << n;
@@ -196,19 +198,21 @@ TEST_F(SettingsPanel, WithSoundMutedTheChoiceIsStoredWithoutAPreview) {
 TEST_F(SettingsPanel, ThePageMarksTheStoredLanguageAndEachChoiceIsWrittenOut) {
     bootToMenu({{"language", R"({"currentLang": 7})"}});
     openSettings();
-    auto panel = std::dynamic_pointer_cast<Symbol12_131>(root->clip("mcPrivacy"));
+    auto panel = std::dynamic_pointer_cast<lark::SettingsPanel>(root->clip("mcPrivacy"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->tot, 22);
     EXPECT_EQ(panel->currentLang, 7);
-    for (int n = 1; n <= 22; ++n) EXPECT_EQ(frameOf("mcPrivacy.btn" + std::to_string(n)), n == 7 ? 2 : 1) << n;
+    for (int n = 1; n <= 22; ++n)
+        EXPECT_EQ(frameOf("mcPrivacy.btn" + std::to_string(n)), n == 7 ? Panel::kLanguageChosen : Panel::kLanguageOff)
+            << n;
 
     for (int n = 22; n >= 1; --n) {
         std::string button = "mcPrivacy.btn" + std::to_string(n);
         pressDown(button);
         EXPECT_EQ(language().toNumber(), n);
         EXPECT_EQ(onDiskValue("language", "currentLang").toNumber(), n);
-        EXPECT_EQ(frameOf(button), 2);
-        EXPECT_EQ(frameOf("mcPrivacy.btn" + std::to_string(n == 22 ? 1 : n + 1)), 1);
+        EXPECT_EQ(frameOf(button), Panel::kLanguageChosen);
+        EXPECT_EQ(frameOf("mcPrivacy.btn" + std::to_string(n == 22 ? 1 : n + 1)), Panel::kLanguageOff);
         player.up(0, 0);
     }
     // Choosing the language already marked writes it again.
@@ -239,15 +243,15 @@ TEST_F(SettingsPanel, EveryChoiceSurvivesAKillRightAfterIt) {
     EXPECT_EQ(root->screensOpened, 1);
     // ... and the settings page shows every choice.
     root->clip("mcPrivacy")->gotoAndStop(Value("settings"));
-    EXPECT_EQ(frameOf("mcPrivacy.btnPoints"), 2);
-    EXPECT_EQ(frameOf("mcPrivacy.btnHow"), 2);
-    EXPECT_EQ(frameOf("mcPrivacy.btnChal"), 2);
-    EXPECT_EQ(frameOf("mcPrivacy.btnScreen"), 1);
-    EXPECT_EQ(frameOf("mcPrivacy.btnScoring"), 1);
-    EXPECT_EQ(frameOf("mcPrivacy.s3"), 1);
-    EXPECT_EQ(frameOf("mcPrivacy.s1"), 2);
-    EXPECT_EQ(frameOf("mcPrivacy.btn19"), 2);
-    EXPECT_EQ(frameOf("mcPrivacy.btn1"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy.btnPoints"), Panel::kOff);
+    EXPECT_EQ(frameOf("mcPrivacy.btnHow"), Panel::kOff);
+    EXPECT_EQ(frameOf("mcPrivacy.btnChal"), Panel::kOff);
+    EXPECT_EQ(frameOf("mcPrivacy.btnScreen"), Panel::kOn);
+    EXPECT_EQ(frameOf("mcPrivacy.btnScoring"), Panel::kOn);
+    EXPECT_EQ(frameOf("mcPrivacy.s3"), Panel::kSoundChosen);
+    EXPECT_EQ(frameOf("mcPrivacy.s1"), Panel::kSoundOff);
+    EXPECT_EQ(frameOf("mcPrivacy.btn19"), Panel::kLanguageChosen);
+    EXPECT_EQ(frameOf("mcPrivacy.btn1"), Panel::kLanguageOff);
 }
 
 TEST_F(SettingsPanel, TheResultScreenHasThePanelClosed) {
@@ -256,10 +260,10 @@ TEST_F(SettingsPanel, TheResultScreenHasThePanelClosed) {
     root->score = 10;
     root->gotoAndStop(Value("over"));
     ASSERT_NE(root->clip("mcPrivacy"), nullptr);
-    EXPECT_EQ(frameOf("mcPrivacy"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy"), Panel::kClosed);
     root->clip("mcPrivacy")->gotoAndStop(Value("settings"));
     player.press("mcPrivacy.btnClose3");
-    EXPECT_EQ(frameOf("mcPrivacy"), 1);
+    EXPECT_EQ(frameOf("mcPrivacy"), Panel::kClosed);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The small clips of the help pages and of the menu's panels.
-#include "menus/Symbol80_223.h"
-#include "menus/mcSlots_118.h"
+#include "menus/FavouritesPanel.h"
+#include "menus/SplashAnimation.h"
+#include "menus/TraceDemoAnimation.h"
+#include "menus/TwoPartHelpAnimation.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
@@ -17,7 +19,7 @@ rt::MovieClipPtr make(MenuFixture& f, const std::string& symbol) {
 
 TEST_F(SmallClips, TheDemonstrationDrawsItsTraceAndDropsItAtTheEnd) {
     bootToMenu();
-    auto demo = std::dynamic_pointer_cast<Symbol80_223>(make(*this, "Symbol80_223"));
+    auto demo = std::dynamic_pointer_cast<TraceDemoAnimation>(make(*this, "Symbol80_223"));
     ASSERT_NE(demo, nullptr);
     player.frames(1);
     ASSERT_NE(demo->spr, nullptr);
@@ -28,7 +30,7 @@ TEST_F(SmallClips, TheDemonstrationDrawsItsTraceAndDropsItAtTheEnd) {
     auto first = demo->spr;
     while (demo->currentFrame() < 60) player.frames(1);
     EXPECT_GT(first->getBounds(demo.get()).width, 40);  // the trace reaches the marker's later places
-    while (demo->currentFrame() != 108) player.frames(1);
+    while (demo->currentFrame() != TraceDemoAnimation::kLast) player.frames(1);
     EXPECT_EQ(demo->spr, nullptr);
     EXPECT_EQ(first->parent(), nullptr);
     player.frames(1);  // the loop starts a new trace
@@ -40,10 +42,10 @@ TEST_F(SmallClips, AnimationsRestWhereTheirScriptsSay) {
     bootToMenu();
     auto twoParts = make(*this, "Symbol58_288");
     player.frames(3);
-    EXPECT_EQ(twoParts->currentFrame(), 1);
-    twoParts->gotoAndPlay(rt::Value(35));
+    EXPECT_EQ(twoParts->currentFrame(), TwoPartHelpAnimation::kResting);
+    twoParts->gotoAndPlay(rt::Value(TwoPartHelpAnimation::kSecondPartStart));
     player.frames(36);
-    EXPECT_EQ(twoParts->currentFrame(), 1);
+    EXPECT_EQ(twoParts->currentFrame(), TwoPartHelpAnimation::kResting);
     EXPECT_FALSE(twoParts->isPlaying());
 
     auto bridge = make(*this, "OOOBridgecopy_248");
@@ -66,13 +68,13 @@ TEST_F(SmallClips, TheSplashSendsTheRootToTheMenuAtItsFrame97) {
     ASSERT_NE(splash, nullptr);
     while (root->currentFrame() == 2) player.frames(1);
     EXPECT_EQ(root->currentLabel(), "menu");
-    EXPECT_EQ(splash->currentFrame(), 97);
+    EXPECT_EQ(splash->currentFrame(), SplashAnimation::kLast);
 }
 
 TEST_F(SmallClips, TheFavouritesPanelOpensItsStoreWithTwoGroupsOfDefaults) {
     // A store with the first five slots but not the last two gets those two, with one flush.
     bootToMenu({{"slotss", R"({"s1": 4, "s2": 0, "s3": 0, "s4": 0, "s5": 9})"}});
-    auto panel = std::dynamic_pointer_cast<mcSlots_118>(root->clip("mcSlots"));
+    auto panel = std::dynamic_pointer_cast<FavouritesPanel>(root->clip("mcSlots"));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->allowSave);
     rt::Value data = panel->slots->dataValue();

@@ -73,12 +73,12 @@ TEST_F(ChallengeCourse, ReachingTheTargetInGame12BooksTheRewardOnceAndShowsCompl
     // The new panel marks the challenge and shows the new total.
     ASSERT_TRUE(listLoaded());
     ASSERT_TRUE(row("#1"));
-    EXPECT_EQ(row("#1")->bc()->currentFrame(), 2);
+    EXPECT_EQ(row("#1")->bc()->currentFrame(), ChallengesPanel::kRowFinished);
     EXPECT_EQ(text("mcChallenge.tf_score"), "5");
     // The banner comes to rest hidden on the info clip's first frame.
     player.frames(100);
     EXPECT_FALSE(visible("mcChallenge.mcInfo"));
-    EXPECT_EQ(frameOf("mcChallenge.mcInfo"), 1);
+    EXPECT_EQ(frameOf("mcChallenge.mcInfo"), ChallengeInfoClip::kWelcome);
 
     // The same challenge completed again adds nothing.
     root->startChallenge(Value(12), Value(300), Value(1), Value(5));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "online/ChallengeInfoClip.h"
+#include "online/ChallengesPanel.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "shared/clips/HomeWork.h"

@@ -149,10 +149,10 @@ TEST_F(ChallengePanel, FinishedChallengesAreMarkedWhetherTheirIdsAreNumbersOrTex
     for (const char* id : {"#3", "#5"}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(row(id));
-        EXPECT_EQ(row(id)->bc()->currentFrame(), 2);
+        EXPECT_EQ(row(id)->bc()->currentFrame(), ChallengesPanel::kRowFinished);
         EXPECT_EQ(row(id)->tf_points()->textColor(), 0xFFFFFFu);
     }
-    EXPECT_EQ(row("#4")->bc()->currentFrame(), 1);
+    EXPECT_EQ(row("#4")->bc()->currentFrame(), ChallengesPanel::kRowOpen);
     EXPECT_NE(row("#4")->tf_points()->textColor(), 0xFFFFFFu);
     // A finished challenge cannot be started again from its row.
     pressGo("#3");
@@ -175,7 +175,7 @@ TEST_F(ChallengePanel, TheTotalButtonSubmitsANewTotalOrOpensTheLeaderboard) {
     // Total 0, nothing submitted: the leaderboard state.
     welcomed();
     bootToMenu();
-    EXPECT_EQ(frameOf("mcChallenge.btnTick"), 2);
+    EXPECT_EQ(frameOf("mcChallenge.btnTick"), ChallengesPanel::kTotalRanking);
     EXPECT_EQ(player.read("mcChallenge.btnTick.num").toNumber(), 200);
     EXPECT_EQ(rt::toJson(onDisk("CHALLENGESsss").get("challengeSubmit")), "0");
     EXPECT_FALSE(visible("mcChallenge.btnHelpSubmit"));
@@ -186,12 +186,12 @@ TEST_F(ChallengePanel, TheTotalButtonSubmitsANewTotalOrOpensTheLeaderboard) {
     welcomed("[1]", 5);
     bootToMenu();
     EXPECT_EQ(text("mcChallenge.tf_score"), "5");
-    EXPECT_EQ(frameOf("mcChallenge.btnTick"), 1);
+    EXPECT_EQ(frameOf("mcChallenge.btnTick"), ChallengesPanel::kTotalSubmit);
     EXPECT_TRUE(visible("mcChallenge.btnHelpSubmit"));
     EXPECT_EQ(onDisk("larkspoonpro").get("challengeTick").toNumber(), 1);
     root->gotoAndStop(Value("howto"));
     root->gotoAndStop(Value("menu"));
-    EXPECT_EQ(frameOf("mcChallenge.btnTick"), 1);
+    EXPECT_EQ(frameOf("mcChallenge.btnTick"), ChallengesPanel::kTotalSubmit);
     EXPECT_FALSE(visible("mcChallenge.btnHelpSubmit"));
 
     // Submitting asks the shell for the submit form with the reward total under game number 200.
@@ -211,7 +211,7 @@ TEST_F(ChallengePanel, TheWelcomePageShowsUntilClosedOnceAndHelpOpensOnDemand) {
 
     player.press("mcChallenge.btnHelp");
     EXPECT_TRUE(visible("mcChallenge.mcInfo"));
-    EXPECT_EQ(frameOf("mcChallenge.mcInfo"), 2);
+    EXPECT_EQ(frameOf("mcChallenge.mcInfo"), ChallengeInfoClip::kHelp);
     player.press("mcChallenge.mcInfo.btnClose");
     EXPECT_FALSE(visible("mcChallenge.mcInfo"));
 

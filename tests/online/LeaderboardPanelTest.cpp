@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "online/NewsPanel.h"
+#include "online/leaderboard.h"
 #include "tests/online/OnlineFixture.h"
 
 namespace lark::test {
@@ -87,7 +89,9 @@ TEST_F(LeaderboardPanel, ListsAllTimeTodayAndYesterdayWithRanks) {
         EXPECT_TRUE(visible("leader.mcLoading"));
         EXPECT_GE(frameOf("leader.mcLoading"), 2);
         for (const char* tab : {"btn1", "btn2", "btn3"})
-            EXPECT_EQ(frameOf(std::string("leader.") + tab), std::string(tab) == t.button ? 1 : 2) << t.button;
+            EXPECT_EQ(frameOf(std::string("leader.") + tab),
+                      std::string(tab) == t.button ? leaderboard::kTabChosen : leaderboard::kTabOther)
+                << t.button;
         ASSERT_TRUE(frameUntil([&] { return rows() == t.rows && !visible("leader.mcLoading"); })) << t.button;
         ASSERT_EQ(lists().size(), ++sent);
         EXPECT_EQ(lists().back().target, t.target);
@@ -123,8 +127,8 @@ TEST_F(LeaderboardPanel, WithScoringOnTheTotalsOpenOnTodaysList) {
             }
         }
         frameUntil([] { return false; }, std::chrono::milliseconds(400));
-        EXPECT_EQ(frameOf("leader.btn2"), 1);
-        EXPECT_EQ(frameOf("leader.btn1"), 2);
+        EXPECT_EQ(frameOf("leader.btn2"), leaderboard::kTabChosen);
+        EXPECT_EQ(frameOf("leader.btn1"), leaderboard::kTabOther);
         ASSERT_EQ(rows(), 2) << game;
         EXPECT_EQ(row(1, "tf_nick"), "TODAY1");
     }
@@ -240,7 +244,7 @@ TEST_F(LeaderboardPanel, OfflineEveryPanelFailsWithinOneFrameAndTheMenuStaysUsab
     for (const char* tile : {"b1", "b2", "b3", "b4"})
         EXPECT_EQ(label(std::string("news.") + tile + ".mcLoading"), "failed") << tile;
     player.press("news.btnClose");
-    EXPECT_EQ(frameOf("news"), 1);
+    EXPECT_EQ(frameOf("news"), NewsPanel::kClosed);
     player.press("modes.btn1");
     EXPECT_EQ(root->currentLabel(), "howto");
 }

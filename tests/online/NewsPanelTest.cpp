@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "online/NewsPanel.h"
 #include "runtime/display/TextField.h"
 #include "tests/online/OnlineFixture.h"
 
@@ -28,7 +29,7 @@ protected:
     void open() {
         const std::size_t before = requestsTo(kPath).size();
         player.press("btnStats");
-        ASSERT_EQ(frameOf("news"), 2);
+        ASSERT_EQ(frameOf("news"), lark::NewsPanel::kOpen);
         if (server) {
             ASSERT_TRUE(settle(kPath, before + 2));
         }
@@ -196,7 +197,7 @@ TEST_F(NewsPanel, RepliesForAClosedOrReopenedPanelChangeNothing) {
     ASSERT_TRUE(frameUntil([&] { return requestsTo(kPath).size() >= 6; }));
     close();
     ASSERT_TRUE(settle(kPath, 6, std::chrono::milliseconds(500)));
-    EXPECT_EQ(frameOf("news"), 1);
+    EXPECT_EQ(frameOf("news"), lark::NewsPanel::kClosed);
     EXPECT_EQ(player.find("news.holder"), nullptr);
     EXPECT_EQ(root->currentLabel(), "menu");
 
@@ -209,7 +210,7 @@ TEST_F(NewsPanel, RepliesForAClosedOrReopenedPanelChangeNothing) {
     root->gotoAndStop(Value("menu"));
     ASSERT_NE(player.find("news"), earlier);
     ASSERT_TRUE(settle(kPath, 8, std::chrono::milliseconds(500)));
-    EXPECT_EQ(frameOf("news"), 1);
+    EXPECT_EQ(frameOf("news"), lark::NewsPanel::kClosed);
     auto earlierHolder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
         std::dynamic_pointer_cast<rt::DisplayObjectContainer>(earlier)->getChildByName("holder"));
     EXPECT_TRUE(!earlierHolder || earlierHolder->numChildren() == 0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "online/leaderboard.h"
 #include "runtime/display/TextField.h"
 #include "tests/online/OnlineFixture.h"
 
@@ -23,7 +24,7 @@ protected:
         root->gameMode = game;
         root->call("submit", {Value(score)});
         player.frames(1);
-        ASSERT_EQ(frameOf("leader"), 1);
+        ASSERT_EQ(frameOf("leader"), leaderboard::kSubmitPage);
     }
     void agreeOnce() { root->sopic->data()->set("consent", Value(1)); }
     std::vector<LarkServer::Request> submissions() const { return requestsTo("/submitAir.php"); }
@@ -52,7 +53,7 @@ TEST_F(SubmitForm, EveryFieldArrivesExactlyAsOneFormField) {
         EXPECT_EQ(sent.param("gameid"), "230");
         EXPECT_EQ(sent.param("gameMode"), "12");
         // Success turns the panel to the results of the game just sent.
-        ASSERT_TRUE(frameUntil([&] { return frameOf("leader") == 2; }));
+        ASSERT_TRUE(frameUntil([&] { return frameOf("leader") == leaderboard::kResultsPage; }));
         ASSERT_TRUE(frameUntil([&] { return requestsTo("/loadAir.php").size() == k + 1; }));
         EXPECT_EQ(requestsTo("/loadAir.php").back().target, "/loadAir.php?gameid=230&mod=12");
         player.press("leader.btnClose");
@@ -79,7 +80,7 @@ TEST_F(SubmitForm, TotalsAreRecordedOnlyAfterASuccessfulReply) {
         player.frames(2);
         // Sent, not yet answered: nothing is recorded.
         EXPECT_NE(rt::toJson(store(c.store).get(c.key)), "4200") << c.game;
-        ASSERT_TRUE(frameUntil([&] { return frameOf("leader") == 2; })) << c.game;
+        ASSERT_TRUE(frameUntil([&] { return frameOf("leader") == leaderboard::kResultsPage; })) << c.game;
         EXPECT_EQ(rt::toJson(store(c.store).get(c.key)), "4200") << c.game;
         EXPECT_EQ(diskValue(c.store, c.key), "4200") << c.game;
         EXPECT_EQ(submissions().back().param("gameMode"), rt::numberToString(c.game));
@@ -107,7 +108,7 @@ TEST_F(SubmitForm, AFailedSubmissionShowsConnectionFailedAndRecordsNothing) {
         player.press("leader.btnSubmit");
         ASSERT_TRUE(frameUntil([&] { return text("leader.tf_info") == "CONNECTION FAILED"; })) << c.what;
         EXPECT_EQ(submissions().size(), before + 1);
-        EXPECT_EQ(frameOf("leader"), 1) << c.what;
+        EXPECT_EQ(frameOf("leader"), leaderboard::kSubmitPage) << c.what;
         EXPECT_FALSE(visible("leader.btnSubmit"));
         EXPECT_EQ(root->storedNumber("best"), 100) << c.what;
         EXPECT_EQ(diskValue("larkspoonpro", "best"), "100") << c.what;
@@ -150,7 +151,7 @@ TEST_F(SubmitForm, TheNicknameStaysWithinTwentyCharactersAndIsNeverStoredEmpty) 
     EXPECT_EQ(submissions()[0].param("nickname"), "ABCDEFGHIJKLMNOPQRSQ");
     EXPECT_EQ(root->nick, "ABCDEFGHIJKLMNOPQRSQ");
     EXPECT_EQ(diskValue("larkspoonpro", "nick"), "\"ABCDEFGHIJKLMNOPQRSQ\"");
-    ASSERT_TRUE(frameUntil([&] { return frameOf("leader") == 2; }));
+    ASSERT_TRUE(frameUntil([&] { return frameOf("leader") == leaderboard::kResultsPage; }));
     player.press("leader.btnClose");
 
     // Typing past the limit, and an emptied field.
@@ -194,7 +195,7 @@ TEST_F(SubmitForm, ConsentIsAskedUntilGivenAndARefusalSendsNothing) {
     EXPECT_FALSE(visible("leader.consent"));
     EXPECT_EQ(diskValue("larkspoonpro", "consent"), "1");
     ASSERT_TRUE(frameUntil([&] { return submissions().size() == 1; }));
-    ASSERT_TRUE(frameUntil([&] { return frameOf("leader") == 2; }));
+    ASSERT_TRUE(frameUntil([&] { return frameOf("leader") == leaderboard::kResultsPage; }));
     player.press("leader.btnClose");
 
     // Once given, the next panel sends at once.

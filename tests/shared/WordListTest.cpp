@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -52,6 +55,34 @@ TEST(WordList, TextWithAVeryLongPieceIsSearched) {
     for (const std::string& probe : {std::string("b"), std::string("c"), longWord, std::string("q"), std::string()})
         EXPECT_EQ(list.contains(probe), bySearch(text, probe)) << probe.size();
     EXPECT_TRUE(list.contains(longWord));
+}
+
+// A list made from a loader costs nothing to hold: its text is read on the first lookup (or the first look
+// at the text), once, however many threads ask at the same moment.
+TEST(WordList, AListWithALoaderReadsItsTextOnceOnFirstUse) {
+    std::atomic<int> reads{0};
+    WordList list([&] {
+        ++reads;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return std::string(",cat, ,dog,");
+    });
+    EXPECT_FALSE(list.loaded());
+    EXPECT_EQ(reads, 0);
+    std::vector<std::thread> askers;
+    std::atomic<int> right{0};
+    for (int i = 0; i < 8; ++i)
+        askers.emplace_back([&, i] { right += list.contains(i % 2 ? "dog" : "cat") && !list.contains("cow"); });
+    for (auto& t : askers) t.join();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(right, 8);
+    EXPECT_TRUE(list.loaded());
+    EXPECT_EQ(list.text(), ",cat, ,dog,");
+    EXPECT_EQ(list.length(), 11u);
+    EXPECT_EQ(reads, 1);
+
+    WordList seen([] { return std::string("a,b,c"); });
+    EXPECT_EQ(seen.text(), "a,b,c") << "the text alone loads it too";
+    EXPECT_TRUE(seen.contains("b"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Challenge tracking: the poll, the stop hooks, the booking of frame 133, and exactly one poll per challenge.
+// Challenge tracking: the poll, the stop hooks, the booking on "endChallenge", and exactly one poll per challenge.
 #include "runtime/clock/Timer.h"
 #include "runtime/display/TextField.h"
 #include "runtime/value/Trace.h"
@@ -66,7 +66,7 @@ TEST_F(Challenge, ReachingTheTargetHaltsTheGameAndBooksTheChallenge) {
     auto tf = arm(12, 500, 7, 50);
     tf->setText("499");
     player.wait(600);
-    EXPECT_EQ(root->currentFrame(), 128);
+    EXPECT_EQ(root->currentFrame(), MainTimeline::kIdleFrame);
     tf->setText("500");
     player.wait(250);
     EXPECT_EQ(root->currentLabel(), "menu");
@@ -105,7 +105,7 @@ TEST_F(Challenge, AScoreFieldThatIsNotANumberNeverCompletes) {
     tf->setText("lots");
     player.wait(1000);
     EXPECT_FALSE(root->challengeFinished);
-    EXPECT_EQ(root->currentFrame(), 128);
+    EXPECT_EQ(root->currentFrame(), MainTimeline::kIdleFrame);
     EXPECT_GE(polls, 3);
 }
 

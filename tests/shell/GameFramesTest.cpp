@@ -306,20 +306,19 @@ TEST_F(GameFrames, HiddenLetterFramesHandTheirGameAShuffledNewBank) {
 TEST_F(GameFrames, ExitButtonsOfGames1And11CallTheGamesExits) {
     auto exitBtn = place("btnExit");
     auto host = place("game");
-    auto inner = place("game", host);
-    int ended = 0;
-    inner->method("endGame", [&](const rt::Args&) {
-        ++ended;
-        return Value();
-    });
     auto dialog = place("dialogSave", host);
     dialog->setVisible(false);
 
+    // Game 1's frame holds its own exit button and game, found before the ones placed here: the frame wires
+    // that button, and a press ends that game.
     enter(1);
-    EXPECT_TRUE(exitBtn->hasListener(rt::MouseEvent::MOUSE_DOWN, root.get(), &MainTimeline::endGame));
-    EXPECT_FALSE(exitBtn->hasListener(rt::MouseEvent::MOUSE_DOWN, root.get(), &MainTimeline::showZedazudOptions));
-    exitBtn->dispatchEvent(rt::MouseEvent(rt::MouseEvent::MOUSE_DOWN));
-    EXPECT_EQ(ended, 1);
+    auto frameExit = root->getChildByName("btnExit");
+    ASSERT_NE(frameExit, exitBtn);
+    EXPECT_TRUE(frameExit->hasListener(rt::MouseEvent::MOUSE_DOWN, root.get(), &MainTimeline::endGame));
+    EXPECT_FALSE(frameExit->hasListener(rt::MouseEvent::MOUSE_DOWN, root.get(), &MainTimeline::showZedazudOptions));
+    EXPECT_FALSE(exitBtn->hasEventListener(rt::MouseEvent::MOUSE_DOWN));
+    frameExit->dispatchEvent(rt::MouseEvent(rt::MouseEvent::MOUSE_DOWN));
+    EXPECT_EQ(root->currentLabel(), "over");
 
     exitBtn->removeAllListeners();
     enter(11);
@@ -391,14 +390,20 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
         auto field = placeField(it != watched.end() ? it->second : "game.tf_score");
         if (it == watched.end() || it->second != "game.tf_score") placeField("game.tf_score");
         enter(game);
-        // Game 44 stands on its frame: the poll watches the game's own score field.
+        // Games 1 and 44 stand on their frames: the poll watches the game's own score field.
+        if (game == 1) field = root->get("game").get("game").get("tf_score").as<rt::TextField>();
         if (game == 44) field = root->get("game").get("tf_score").as<rt::TextField>();
         if (it != watched.end()) {
             auto poll = root->challTimer.as<rt::Timer>();
             ASSERT_TRUE(poll);
             EXPECT_TRUE(poll->running());
             EXPECT_DOUBLE_EQ(poll->delay(), 250);
-            EXPECT_EQ(root->challScore.as<rt::TextField>(), field);
+            // A built game's frame holds its own instance by that name; the frame watches its field.
+            EXPECT_EQ(root->challScore.as<rt::TextField>(),
+                      std::dynamic_pointer_cast<rt::TextField>(player.find(it->second)));
+            if (game != 4 && game != 11) {
+                EXPECT_EQ(root->challScore.as<rt::TextField>(), field);
+            }
             EXPECT_TRUE(root->startCh.isUndefined());
         } else if (among(delayed, game)) {
             EXPECT_TRUE(root->challTimer.isUndefined());
@@ -427,7 +432,7 @@ TEST_F(GameFrames, ScriptsRunWhenTheirGamesInstancesAreMissing) {
     for (int game : allGames()) {
         SCOPED_TRACE(label(game));
         park();
-        root->gameFrameScript(game);
+        root->enterGame(game);
         EXPECT_EQ(root->gameMode, game);
         EXPECT_TRUE(root->challTimer.isUndefined());
         if (among(delayed, game)) {

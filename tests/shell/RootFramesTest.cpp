@@ -14,7 +14,11 @@ TEST_F(RootFrames, LabelsStandOnTheirFrames) {
     const rt::SymbolDef* def = player.document()->symbol("MainTimeline");
     ASSERT_TRUE(def);
     EXPECT_EQ(def->frames, 135);
-    std::map<std::string, int> expected{{"menu", 3}, {"howto", 4}, {"multi", 132}, {"endChallenge", 133}, {"over", 134}};
+    std::map<std::string, int> expected{{"menu", MainTimeline::kMenuFrame},
+                                        {"howto", MainTimeline::kHelpFrame},
+                                        {"multi", MainTimeline::kMultiFrame},
+                                        {"endChallenge", MainTimeline::kEndChallengeFrame},
+                                        {"over", MainTimeline::kResultFrame}};
     for (int n = 1; n <= 123; ++n) {
         if (n == 100) continue;
         expected["g" + std::to_string(n)] = n <= 99 ? n + 4 : n + 3;
@@ -23,16 +27,15 @@ TEST_F(RootFrames, LabelsStandOnTheirFrames) {
     }
     for (const auto& [label, frame] : expected) EXPECT_EQ(def->labels.at(label), frame) << label;
     ASSERT_TRUE(def->labels.count("exitMenu"));
-    EXPECT_GE(def->labels.at("exitMenu"), 127);
-    EXPECT_LE(def->labels.at("exitMenu"), 131);
+    EXPECT_EQ(def->labels.at("exitMenu"), MainTimeline::kExitMenuFrame);
     for (double n : {0.0, 100.0, 124.0, 12.5, -1.0}) EXPECT_FALSE(MainTimeline::hasGameFrame(n)) << n;
 }
 
 TEST_F(RootFrames, StartUpStopsOnFrameTwo) {
     boot();
-    EXPECT_EQ(root->currentFrame(), 1);
+    EXPECT_EQ(root->currentFrame(), MainTimeline::kStartUpFrame);
     player.frames(1);
-    EXPECT_EQ(root->currentFrame(), 2);
+    EXPECT_EQ(root->currentFrame(), MainTimeline::kSplashFrame);
     EXPECT_FALSE(root->isPlaying());
 }
 
@@ -40,12 +43,12 @@ TEST_F(RootFrames, StartUpStopsOnFrameTwo) {
 TEST_F(RootFrames, ExitMenuLeadsToTheMenu) {
     boot();
     for (bool playing : {false, true}) {
-        root->gotoAndStop(Value(128));
+        root->gotoAndStop(Value(MainTimeline::kIdleFrame));
         if (playing) root->gotoAndPlay(Value("exitMenu"));
         else root->gotoAndStop(Value("exitMenu"));
         EXPECT_EQ(root->currentLabel(), "menu");
         player.frames(10);
-        EXPECT_LT(root->currentFrame(), 127);
+        EXPECT_LT(root->currentFrame(), MainTimeline::kExitMenuFrame);
     }
 }
 

@@ -19,7 +19,7 @@ protected:
     static rt::Value store(const std::string& name) { return rt::SharedObject::getLocal(name)->dataValue(); }
 
     // A root frame with no script and no content: tests that drive the root directly wait here.
-    void park() { root->gotoAndStop(rt::Value(128)); }
+    void park() { root->gotoAndStop(rt::Value(MainTimeline::kIdleFrame)); }
 
     std::map<std::string, int> flushes;
 };

@@ -14,10 +14,14 @@ def comment(text, width=110):
     return "\n".join("// " + l for l in textwrap.wrap(text, width - 3))
 
 
+# The first line of every file written here: a hand edit would be lost on the next run.
+GENERATED = "// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.\n"
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+        f.write(GENERATED + text)
 
 
 def accessors(children):

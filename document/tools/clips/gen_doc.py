@@ -501,8 +501,13 @@ look("lk_TileEfekt", [None, frame_only(0, 0, 60, 60, WHITE, 4, r=9)])
 look("lk_Circle60", [disc(30, 30, 20, WHITE, a=0.22), ring(30, 30, 22, WHITE, 3)])
 TILE_TEXT = [centred_text("tf_letter", 0, 0, 60, 56, 30, WHITE), tfield("tf_points", 36, 41, 22, 12, WHITE, align="right", h=16)]
 sym("Tile", 1, [place("bc", "lk_TileBc"), place("efekt", "lk_TileEfekt"), *TILE_TEXT])
-sym("Tile2", 1, [place("bc", "lk_TileBc"), place("circle", "lk_Circle60"), *TILE_TEXT])
-still("lk_EverywhereBc", box(0, 0, 55, 55, "#fffaf0", r=8, stroke=LINE, sw=2) + box(4, 40, 47, 11, "#f1e8d2", r=4))
+# Word connect's face shrinks about its centre while its tile joins a path (0.7, then back to its 0.83).
+sym("lk_Tile2Bc", 4, [place(shape=face(72, 72, c, r=11, centred=True), frm=k, to=k) for k, c in enumerate(GAME[:4], 1)]
+    + [place("barva", "lk_Barva", x=-30, y=-30, alpha=0.8)], cls="LookClip")
+sym("Tile2", 1, [hit(60, 60), place("bc", "lk_Tile2Bc", x=30, y=30, scaleX=0.83, scaleY=0.83),
+                 place("circle", "lk_Circle60"), *TILE_TEXT])
+# Words everywhere draws its paths under the tiles: the face lets them show through.
+still("lk_EverywhereBc", box(0, 0, 55, 55, "#fffaf0", a=0.45, r=8, stroke=LINE, sw=2))
 look("lk_Circle55", [None, ring(27.5, 27.5, 24, ACC, 3)])
 sym("lk_EverywhereLetter", 1, [centred_text("tf_letter", 0, 0, 55, 52, 28, INK)])
 sym("TileEverywhere", 1, [place("bc", "lk_EverywhereBc"), place("circle", "lk_Circle55"),
@@ -814,7 +819,7 @@ def dump():
         if name in RESTING_LINKAGE:
             S[name]["class"] = "RestingClip"
             S[name]["rests"] = rests(scripts)
-    lines = ["{", '  "symbols": {']
+    lines = ['{"generated": "Written by document/tools/clips/gen_doc.py; edit there",', '  "symbols": {']
     items = list(S.items())
     for i, (name, d) in enumerate(items):
         head = {k: v for k, v in d.items() if k != "placements"}

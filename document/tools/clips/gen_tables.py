@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Prints the tables of tests/shared/clips/LinkageClipsTest.cpp and StageClipsTest.cpp from classes.py, to be
-# pasted there when the classes change.
+# pasted there when the classes change. It writes no file.
 import sys, os
 sys.path.insert(0, os.path.dirname(__file__))
 from classes import *

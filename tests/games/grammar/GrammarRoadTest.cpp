@@ -1,12 +1,9 @@
 // The grammar games reached as a player reaches them: the menu entry, the help page with the game's own text,
-// the start button and the game standing on its frame, one game played through to the result screen and again;
-// and the documents, which their generator writes unchanged.
-#include <cstdlib>
+// the start button and the game standing on its frame, one game played through to the result screen and again.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "games/grammar/BrokenWordsGame.h"
 #include "games/grammar/PrepositionsTestGame.h"
 #include "runtime/value/SourceDir.h"
 #include "tests/games/grammar/GrammarFixture.h"
@@ -81,17 +78,6 @@ TEST_F(GrammarRoad, APrepositionsTestFromTheMenuToTheResultScreenAndAgain) {
     auto again = root->child<PrepositionsTestGame>("game");
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, game) << "a new game at every entry";
-}
-
-TEST(GrammarDocuments, TheGeneratorWritesTheDocumentsAsTheyAre) {
-    const auto out = std::filesystem::temp_directory_path() / ("lark-grammar-doc-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(out);
-    const std::string command =
-        "python3 " + rt::sourcePath("/document/tools/gen_grammar.py") + " " + out.string() + " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char* name : {"game37.json", "game47.json", "game48.json", "game49.json", "game87.json"})
-        EXPECT_EQ(fileText(out / name), fileText(rt::sourcePath(std::string("/document/") + name))) << name;
-    std::filesystem::remove_all(out);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(Game12Faults, ExitDuringTheTimeBonusStopsIt) {
 TEST_F(Game12Faults, ExitDuringTheIntroRestsTheBarAndPlayNeverStarts) {
     enter();
     player.frames(10);
-    auto bar = game->info->child<rt::MovieClip>("scaler");
+    auto bar = game->info()->child<rt::MovieClip>("scaler");
     ASSERT_NE(bar, nullptr);
     player.press("g12.btnExit");
     EXPECT_EQ(bar->currentFrame(), 1);
@@ -92,7 +92,7 @@ TEST_F(Game12Faults, ExitDuringPlayStopsTheRoundClock) {
     EXPECT_EQ(game->limit, 40);
     player.press("g12.btnExit");
     EXPECT_FALSE(game->tmLimit->running());
-    EXPECT_FALSE(game->tmLimit->hasListener(rt::TimerEvent::TIMER, game.get(), &game12_549::countdown4));
+    EXPECT_FALSE(game->tmLimit->hasListener(rt::TimerEvent::TIMER, game.get(), &SpellingCheckGame::countdown4));
     // The result screen's "again" (called directly: automatic submission has opened the leaderboard panel
     // over the screen) starts a new game; only its own clock counts.
     auto old = game;
@@ -128,46 +128,46 @@ TEST_F(Game12Faults, APressOnAWordWhileCheckingRevealsItsSpellingButNotItsJudgem
     pressCheck();
     tick(4);
     EXPECT_EQ(word(4), "RIGHTWORD");
-    EXPECT_EQ(markerFrame(4), 3);
+    EXPECT_EQ(markerFrame(4), SpellingCheckGame::kMarkRevealed);
     EXPECT_FALSE(markerShown(4));
-    EXPECT_EQ(tickFrame(4), 2);
+    EXPECT_EQ(tickFrame(4), SpellingCheckGame::kTickOn);
     untilRoundOver();
     EXPECT_EQ(root->score, 75);
     EXPECT_TRUE(game->mistake);
     EXPECT_TRUE(markerShown(4));
     // Still revealing after the round is over, until the next press.
     tick(1);
-    EXPECT_EQ(markerFrame(1), 3);
+    EXPECT_EQ(markerFrame(1), SpellingCheckGame::kMarkRevealed);
 }
 
 TEST_F(Game12Faults, APressOnAWordTogglesItsTick) {
     enter();
     untilPlay();
     tick(2);
-    EXPECT_EQ(tickFrame(2), 2);
+    EXPECT_EQ(tickFrame(2), SpellingCheckGame::kTickOn);
     tick(2);
-    EXPECT_EQ(tickFrame(2), 1);
+    EXPECT_EQ(tickFrame(2), SpellingCheckGame::kTickOff);
 }
 
 TEST_F(Game12Faults, EveryRoundStartsOnFreshChildrenWithoutTheLastRoundsListeners) {
     enter();
     playRound({true, false, true, true});
-    auto oldCheck = game->btnCheck;
+    auto oldCheck = game->btnCheck();
     auto oldWord = button(1);
     tick(1);  // reveal on the old round's word
     pressCheck();
     EXPECT_EQ(root->round.toNumber(), 2);
-    EXPECT_NE(game->btnCheck, oldCheck);
+    EXPECT_NE(game->btnCheck(), oldCheck);
     EXPECT_NE(button(1), oldWord);
     EXPECT_EQ(label(), "CHECK");
     EXPECT_EQ(game->checkNum, 1);
     EXPECT_FALSE(game->mistake);
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(tickFrame(n), 1);
+        EXPECT_EQ(tickFrame(n), SpellingCheckGame::kTickOff);
         EXPECT_FALSE(markerShown(n));
-        EXPECT_EQ(markerFrame(n), 1);
+        EXPECT_EQ(markerFrame(n), SpellingCheckGame::kMarkRight);
     }
-    EXPECT_FALSE(game->btnCheck->hasListener(rt::MouseEvent::MOUSE_DOWN, game.get(), &game12_549::goNext));
+    EXPECT_FALSE(game->btnCheck()->hasListener(rt::MouseEvent::MOUSE_DOWN, game.get(), &SpellingCheckGame::goNext));
     // One press in the new round starts the check and nothing else.
     untilPlay();
     pressCheck();

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "games/spelling_judgement/game12_549.h"
+#include "games/spelling_judgement/SpellingCheckGame.h"
 #include "runtime/events/Event.h"
 #include "tests/games/spelling_judgement/SpellingFixture.h"
 
@@ -21,13 +21,13 @@ protected:
         bind();
     }
     void bind() {
-        game = root->child<game12_549>("g12");
+        game = root->child<SpellingCheckGame>("g12");
         ASSERT_NE(game, nullptr);
     }
     // Runs the round set-up again with what the root holds now (fresh children, as between rounds).
     void restartRound() { game->gotoAndStop(rt::Value("next")); }
 
-    int infoFrame() const { return game->info ? game->info->currentFrame() : 0; }
+    int infoFrame() const { return game->info() ? game->info()->currentFrame() : 0; }
     rt::MovieClipPtr button(int n) const { return game->child<rt::MovieClip>("b" + std::to_string(n)); }
     std::string word(int n) { return text("g12.b" + std::to_string(n) + ".tf_word"); }
     bool showsCorrect(int n) const { return button(n)->get("correct").toNumber() == 1; }
@@ -44,8 +44,8 @@ protected:
 
     // Waits until the intro bar has started play.
     void untilPlay() {
-        for (int i = 0; i < 200 && infoFrame() != 1; ++i) player.frames(1);
-        ASSERT_EQ(infoFrame(), 1);
+        for (int i = 0; i < 200 && infoFrame() != SpellingCheckGame::kInfoPlaying; ++i) player.frames(1);
+        ASSERT_EQ(infoFrame(), SpellingCheckGame::kInfoPlaying);
     }
     void tick(int n) { player.press("g12.b" + std::to_string(n)); }
     // Ticks the word when that makes its judgement come out as asked.
@@ -57,8 +57,8 @@ protected:
     }
     void pressCheck() { player.press("g12.btnCheck"); }
     bool roundOver() const {
-        return game->btnCheck &&
-               game->btnCheck->hasListener(rt::MouseEvent::MOUSE_DOWN, game.get(), &game12_549::goNext);
+        return game->btnCheck() &&
+               game->btnCheck()->hasListener(rt::MouseEvent::MOUSE_DOWN, game.get(), &SpellingCheckGame::goNext);
     }
     void untilRoundOver(double maxMs = 3000) {
         for (double t = 0; t < maxMs && !roundOver(); t += 25) player.wait(25);
@@ -73,7 +73,7 @@ protected:
     }
     static constexpr std::array<bool, 4> kAllRight{true, true, true, true};
 
-    std::shared_ptr<game12_549> game;
+    std::shared_ptr<SpellingCheckGame> game;
 };
 
 }  // namespace lark::test

@@ -138,7 +138,7 @@ TEST_F(Game12Road, RelaxModePlaysTenRoundsWithoutClockOrLivesAndBooksNothing) {
         if (round < 10) pressCheck();
     }
     EXPECT_EQ(label(), "END GAME");
-    EXPECT_EQ(infoFrame(), 5);
+    EXPECT_EQ(infoFrame(), SpellingCheckGame::kInfoLastRound);
     player.wait(1000);
     EXPECT_EQ(root->score, expected);
     EXPECT_EQ(root->lives.toNumber(), 5);
@@ -160,7 +160,7 @@ TEST_F(Game12Road, AGameLostInRoundFiveBooksItsScoreAndPlaysAgainFromTheStart) {
         if (round < 5) pressCheck();
     }
     EXPECT_EQ(label(), "SUBMIT SCORE");
-    EXPECT_EQ(infoFrame(), 4);
+    EXPECT_EQ(infoFrame(), SpellingCheckGame::kInfoOutOfLives);
     pressCheck();
     ASSERT_EQ(root->currentLabel(), "over");
     EXPECT_EQ(root->round.toNumber(), 5);

@@ -24,18 +24,19 @@ TEST_F(Game12Scoring, EachJudgementGoesByTheTickAndTheShownForm) {
         for (int n = 1; n <= 4; ++n) {
             button(n)->set("correct", rt::Value(c.correct));
             if (c.ticked) tick(n);
-            EXPECT_EQ(tickFrame(n), c.ticked ? 2 : 1);
+            EXPECT_EQ(tickFrame(n), c.ticked ? SpellingCheckGame::kTickOn : SpellingCheckGame::kTickOff);
         }
         pressCheck();
         EXPECT_EQ(label(), "CHECKING");
-        EXPECT_EQ(game->btnCheck->alpha(), 0.6);
+        EXPECT_EQ(game->btnCheck()->alpha(), 0.6);
         // One word per 250 ms, 25 points each when right.
         player.wait(260);
         EXPECT_TRUE(markerShown(1));
         EXPECT_FALSE(markerShown(2));
         EXPECT_EQ(root->score, c.right ? 25 : 0);
         untilRoundOver();
-        for (int n = 1; n <= 4; ++n) EXPECT_EQ(markerFrame(n), c.right ? 1 : 2);
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(markerFrame(n), c.right ? SpellingCheckGame::kMarkRight : SpellingCheckGame::kMarkWrong);
         EXPECT_EQ(game->mistake, !c.right);
         EXPECT_EQ(root->score, c.right ? 100 + 45 : 0);
         EXPECT_EQ(text("g12.tf_score"), rt::numberToString(root->score));
@@ -76,8 +77,8 @@ TEST_F(Game12Scoring, TheSecondsLeftBecomePointsOnlyInARoundWithoutMistakes) {
         EXPECT_EQ(root->score, c.points);
         EXPECT_EQ(root->lives.toNumber(), c.livesAfter);
         EXPECT_EQ(label(), "NEXT");
-        EXPECT_EQ(infoFrame(), 3);
-        EXPECT_EQ(game->btnCheck->alpha(), 1);
+        EXPECT_EQ(infoFrame(), SpellingCheckGame::kInfoNext);
+        EXPECT_EQ(game->btnCheck()->alpha(), 1);
         // The seconds always count down to 0, points or not.
         EXPECT_EQ(text("g12.tf_limit"), "0");
         EXPECT_FALSE(game->tmBonus->running());
@@ -91,7 +92,7 @@ TEST_F(Game12Scoring, ARoundWithoutMistakesShowsTheBonusPhase) {
     pressCheck();
     player.wait(1010);
     EXPECT_EQ(label(), "ADDING BONUS");
-    EXPECT_EQ(infoFrame(), 2);
+    EXPECT_EQ(infoFrame(), SpellingCheckGame::kInfoBonus);
     // 45 seconds at 5 ms each take about a quarter of a second.
     player.wait(200);
     EXPECT_FALSE(roundOver());
@@ -155,7 +156,7 @@ TEST_F(Game12Scoring, EachLifeLeftAfterRoundTenIsWorth250) {
         playRound(kAllRight);
         const double afterRound = c.relax ? 101 : 145;
         EXPECT_EQ(label(), c.label);
-        EXPECT_EQ(infoFrame(), 5);
+        EXPECT_EQ(infoFrame(), SpellingCheckGame::kInfoLastRound);
         // One life per 150 ms.
         player.wait(160);
         EXPECT_EQ(root->score, afterRound + (c.relax ? 0 : 250));
@@ -179,16 +180,18 @@ TEST_F(Game12Scoring, TheHeartsFollowTheLivesDownToTheLastOne) {
         EXPECT_EQ(heartsShown(), left);
         if (left == 0) break;
         // Heart l0 takes its last-life look while one life is left.
-        EXPECT_EQ(frameOf("g12.mcLives.l0"), left == 1 ? 2 : 1);
+        EXPECT_EQ(frameOf("g12.mcLives.l0"),
+                  left == 1 ? SpellingCheckGame::kHeartLastLife : SpellingCheckGame::kHeartLife);
         EXPECT_EQ(label(), "NEXT");
         pressCheck();
         EXPECT_EQ(root->round.toNumber(), lost + 1);
         // The next round's set-up shows the same lives on fresh hearts.
         EXPECT_EQ(heartsShown(), left);
-        EXPECT_EQ(frameOf("g12.mcLives.l0"), left == 1 ? 2 : 1);
+        EXPECT_EQ(frameOf("g12.mcLives.l0"),
+                  left == 1 ? SpellingCheckGame::kHeartLastLife : SpellingCheckGame::kHeartLife);
     }
     // Out of lives: the game is over, and the press ends it without advancing the round.
-    EXPECT_EQ(infoFrame(), 4);
+    EXPECT_EQ(infoFrame(), SpellingCheckGame::kInfoOutOfLives);
     EXPECT_EQ(label(), "SUBMIT SCORE");
     const double score = root->score;
     pressCheck();

@@ -31,7 +31,7 @@ TEST_F(Game12SetUp, TheFirstRoundStartsFromTheRootsRoundLivesAndScore) {
     EXPECT_EQ(game->a.asArray()->length(), 1319u);
     EXPECT_EQ(MisspellingList::entriesFor(12).size(), 1319u);
     // The intro runs; the words wait hidden and the check button refuses presses.
-    EXPECT_EQ(infoFrame(), 6);
+    EXPECT_EQ(infoFrame(), SpellingCheckGame::kInfoIntro);
     for (int n = 1; n <= 4; ++n) EXPECT_FALSE(visible("g12.b" + std::to_string(n)));
     pressCheck();
     EXPECT_EQ(label(), "CHECK");
@@ -41,10 +41,10 @@ TEST_F(Game12SetUp, TheFirstRoundStartsFromTheRootsRoundLivesAndScore) {
 TEST_F(Game12SetUp, TheIntroBarStartsPlayAtItsLastFrame) {
     enter();
     player.frames(43);
-    EXPECT_EQ(infoFrame(), 6);
+    EXPECT_EQ(infoFrame(), SpellingCheckGame::kInfoIntro);
     EXPECT_EQ(frameOf("g12.info.scaler"), 44);
     player.frames(1);
-    EXPECT_EQ(infoFrame(), 1);
+    EXPECT_EQ(infoFrame(), SpellingCheckGame::kInfoPlaying);
     EXPECT_TRUE(game->tmLimit->running());
     for (int n = 1; n <= 4; ++n) EXPECT_TRUE(visible("g12.b" + std::to_string(n)));
     // The clock counts down once a second.

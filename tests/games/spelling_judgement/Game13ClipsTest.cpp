@@ -20,7 +20,7 @@ TEST_F(Game13Clips, PreloadBarFillsInOnePointThreeSecondsThenStartsPlay) {
     EXPECT_TRUE(visible("g13.btnCorrect"));
     EXPECT_TRUE(visible("g13.btnWrong"));
     EXPECT_TRUE(visible("g13.scaler"));
-    EXPECT_EQ(panel()->currentFrame(), 1);
+    EXPECT_EQ(panel()->currentFrame(), SpellingChallengeGame::kRestFrame);
     EXPECT_FALSE(panel()->isPlaying());
 }
 
@@ -59,7 +59,7 @@ TEST_F(Game13Clips, IndicatorPlaysOnceAndComesBackToRest) {
     enterAndPlay();
     auto tick = game->child<rt::MovieClip>("mcTick");
     ASSERT_NE(tick, nullptr);
-    EXPECT_EQ(tick->currentFrame(), 1);
+    EXPECT_EQ(tick->currentFrame(), SpellingChallengeGame::kRestFrame);
     EXPECT_FALSE(tick->isPlaying());
     for (const char* label : {"wrong", "right"}) {
         SCOPED_TRACE(label);
@@ -67,15 +67,15 @@ TEST_F(Game13Clips, IndicatorPlaysOnceAndComesBackToRest) {
         EXPECT_EQ(tick->currentLabel(), label);
         int start = tick->currentFrame();
         int frames = 0;
-        while (tick->currentFrame() != 1 && frames < 30) {
+        while (tick->currentFrame() != SpellingChallengeGame::kRestFrame && frames < 30) {
             player.frames(1);
             ++frames;
         }
-        EXPECT_EQ(tick->currentFrame(), 1);
+        EXPECT_EQ(tick->currentFrame(), SpellingChallengeGame::kRestFrame);
         EXPECT_FALSE(tick->isPlaying());
         EXPECT_EQ(frames, std::string(label) == "wrong" ? 5 : tick->totalFrames() - start + 1);
         player.frames(10);
-        EXPECT_EQ(tick->currentFrame(), 1);
+        EXPECT_EQ(tick->currentFrame(), SpellingChallengeGame::kRestFrame);
     }
 }
 

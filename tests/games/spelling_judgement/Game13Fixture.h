@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/spelling_judgement/game13_572.h"
+#include "games/spelling_judgement/SpellingChallengeGame.h"
 #include "runtime/value/Trace.h"
 #include "tests/games/spelling_judgement/SpellingFixture.h"
 
@@ -30,7 +30,7 @@ protected:
         bind();
     }
     void bind() {
-        game = root->child<game13_572>("g13");
+        game = root->child<SpellingChallengeGame>("g13");
         ASSERT_NE(game, nullptr);
     }
     // Lets the panel's pre-load bar run out; play has started when the answer buttons show.
@@ -83,7 +83,7 @@ protected:
         rt::setTraceSink([this](const std::string& line) { traced.push_back(line); });
     }
 
-    std::shared_ptr<game13_572> game;
+    std::shared_ptr<SpellingChallengeGame> game;
     std::vector<std::string> traced;
 };
 

@@ -40,7 +40,7 @@ TEST_F(Game13Play, WholeGameFromTheMenuToTheResultScreen) {
     player.wait(1300 - 2 * kFrameMs);
     EXPECT_FALSE(visible("g13.btnCorrect"));
     untilPlay();
-    EXPECT_EQ(panel()->currentFrame(), 1);
+    EXPECT_EQ(panel()->currentFrame(), SpellingChallengeGame::kRestFrame);
     EXPECT_NE(word(), "");
 
     // Level 1: a mistake at 0 costs nothing but a heart, three right answers finish the level.

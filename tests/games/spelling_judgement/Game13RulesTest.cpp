@@ -162,9 +162,9 @@ TEST_F(Game13Bonus, BarAndHeartBonusTable) {
         EXPECT_FALSE(visible("g13.btnCorrect"));
         EXPECT_FALSE(visible("g13.btnWrong"));
         EXPECT_EQ(panel()->currentLabel(), "complete");
-        EXPECT_EQ(bar()->currentFrame(), 2);
-        EXPECT_EQ(frameOf("g13.mcTick"), 1);
-        EXPECT_EQ(frameOf("bc"), 1);
+        EXPECT_EQ(bar()->currentFrame(), SpellingChallengeGame::kBarBonus);
+        EXPECT_EQ(frameOf("g13.mcTick"), SpellingChallengeGame::kRestFrame);
+        EXPECT_EQ(frameOf("bc"), SpellingChallengeGame::kRestFrame);
         // A heart lost just before is gone, even though its slide was cut short.
         EXPECT_EQ(heartsShown(), 5 - row.mistakes);
         for (const char* name : {"btnNext", "btnMore", "scaler"})

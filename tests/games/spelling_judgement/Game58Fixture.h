@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "games/spelling_judgement/game59_1188.h"
+#include "games/spelling_judgement/SpellingFastGame.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Strings.h"
 #include "shared/tween/TweenEngine.h"
@@ -30,12 +30,12 @@ protected:
         if (root->sopic) root->sopic->data()->set("autoSubmit", rt::Value(2));
     }
     void bind() {
-        game = root->child<game59_1188>("game");
+        game = root->child<SpellingFastGame>("game");
         ASSERT_NE(game, nullptr);
     }
     // From the entry frame (no saved game) to the level set-up.
     void untilSetUp() {
-        for (int i = 0; i < 5 && game->currentFrame() != 2; ++i) player.frames(1);
+        for (int i = 0; i < 5 && game->currentFrame() != SpellingFastGame::kLevelFrame; ++i) player.frames(1);
         ASSERT_EQ(game->currentLabel(), "game");
     }
     // Until a word is shown and answers count.
@@ -85,7 +85,7 @@ protected:
         return "{\"lastlevel\":" + rt::numberToString(level) + ",\"lastscore\":" + rt::numberToString(score) + "}";
     }
 
-    std::shared_ptr<game59_1188> game;
+    std::shared_ptr<SpellingFastGame> game;
 };
 
 }  // namespace lark::test

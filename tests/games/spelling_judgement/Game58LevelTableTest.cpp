@@ -20,8 +20,8 @@ constexpr LevelRow kTable[] = {
 TEST(Game58Levels, TimePerWordAndLivesFollowTheTable) {
     for (const LevelRow& r : kTable) {
         SCOPED_TRACE("level " + rt::numberToString(r.level));
-        EXPECT_NEAR(game59_1188::speedFor(r.level), r.seconds, 1e-9);
-        EXPECT_EQ(game59_1188::livesFor(r.level), r.lives);
+        EXPECT_NEAR(SpellingFastGame::speedFor(r.level), r.seconds, 1e-9);
+        EXPECT_EQ(SpellingFastGame::livesFor(r.level), r.lives);
     }
 }
 
@@ -40,8 +40,8 @@ TEST_F(Game58LevelSetUp, AContinuedLevelGetsItsTimeHeartsAndBanner) {
         EXPECT_EQ(game->score, 1200);
         EXPECT_EQ(game->currentScore, 1200);
         EXPECT_EQ(text("game.tf_score"), "1200");
-        EXPECT_NEAR(game->speed, game59_1188::speedFor(level), 1e-9);
-        EXPECT_EQ(game->lives, game59_1188::livesFor(level));
+        EXPECT_NEAR(game->speed, SpellingFastGame::speedFor(level), 1e-9);
+        EXPECT_EQ(game->lives, SpellingFastGame::livesFor(level));
         EXPECT_EQ(heartsShown(), game->lives);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(heartShown(k), k < game->lives) << "heart " << k;
         EXPECT_EQ(bar(), 0);
@@ -58,7 +58,7 @@ TEST_F(Game58LevelSetUp, AContinuedLevelGetsItsTimeHeartsAndBanner) {
         EXPECT_EQ(game->counter, c);
         EXPECT_LT(bar(), 0.1);
         player.wait(200);
-        EXPECT_EQ(game->lives, game59_1188::livesFor(level) - 1);
+        EXPECT_EQ(game->lives, SpellingFastGame::livesFor(level) - 1);
         restart();
     }
 }

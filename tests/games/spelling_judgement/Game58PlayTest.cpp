@@ -18,7 +18,7 @@ TEST_F(Game58Play, TheStartFillTakesOneAndAHalfSecondsAndIgnoresAnswers) {
     enter();
     untilSetUp();
     EXPECT_EQ(game->started, 0);
-    EXPECT_EQ(game->gameMode, game59_1188::kNormal);
+    EXPECT_EQ(game->gameMode, SpellingFastGame::kNormal);
     player.wait(1400);
     EXPECT_EQ(game->started, 0);
     EXPECT_NEAR(bar(), 1400.0 / 1500, 0.05);
@@ -27,7 +27,7 @@ TEST_F(Game58Play, TheStartFillTakesOneAndAHalfSecondsAndIgnoresAnswers) {
     EXPECT_EQ(game->score, 0);
     EXPECT_EQ(game->lives, 3);
     EXPECT_EQ(game->counter, 0);
-    EXPECT_EQ(frameOf("game.mcTick"), 1);
+    EXPECT_EQ(frameOf("game.mcTick"), SpellingFastGame::kMarkerRestFrame);
     player.wait(150);
     EXPECT_EQ(game->started, 1);
     EXPECT_EQ(game->counter, 1);
@@ -87,13 +87,13 @@ TEST_F(Game58Play, TheFeedbackMarkerClearsItselfOnTheAnimationsFifteenthFrame) {
     player.frames(13);
     EXPECT_EQ(frameOf("game.mcTick"), 2);
     player.frames(1);
-    EXPECT_EQ(frameOf("game.mcTick"), 1);
+    EXPECT_EQ(frameOf("game.mcTick"), SpellingFastGame::kMarkerRestFrame);
     answer(false);
     EXPECT_EQ(player.read("game.mcTick.currentLabel").toString(), "wrong");
     player.frames(13);
     EXPECT_EQ(frameOf("game.mcTick"), 3);
     player.frames(1);
-    EXPECT_EQ(frameOf("game.mcTick"), 1);
+    EXPECT_EQ(frameOf("game.mcTick"), SpellingFastGame::kMarkerRestFrame);
 }
 
 TEST_F(Game58Play, LosingTheLastLifeByAWrongPressFailsTheLevelAtOnce) {

@@ -14,21 +14,21 @@ protected:
         untilSetUp();
         // The normal set-up's start fill is running; practice starts without one.
         TweenEngine::removeAllTweens();
-        game->setUpLevel(game59_1188::kPractice);
+        game->setUpLevel(SpellingFastGame::kPractice);
     }
 };
 
 TEST_F(Game58Practice, TheFramesAlwaysSetUpNormalPlay) {
     enterAndPlay();
-    EXPECT_EQ(game->gameMode, game59_1188::kNormal);
+    EXPECT_EQ(game->gameMode, SpellingFastGame::kNormal);
     for (int w = 1; w <= 3; ++w) answer(false);
     player.press("game.mcFail.btnNext");
-    EXPECT_EQ(game->gameMode, game59_1188::kNormal);
+    EXPECT_EQ(game->gameMode, SpellingFastGame::kNormal);
 }
 
 TEST_F(Game58Practice, FifteenWordsWithAStillBarNoLivesAndNoScore) {
     startPractice();
-    EXPECT_EQ(game->gameMode, game59_1188::kPractice);
+    EXPECT_EQ(game->gameMode, SpellingFastGame::kPractice);
     // The first word at once, a full bar that does not run, no hearts and no score on screen.
     EXPECT_EQ(game->started, 1);
     EXPECT_EQ(game->counter, 1);
@@ -64,7 +64,7 @@ TEST_F(Game58Practice, FifteenWordsWithAStillBarNoLivesAndNoScore) {
 
     // Its next button plays level 1 normally.
     player.press("game.mcFail.btnNext");
-    EXPECT_EQ(game->gameMode, game59_1188::kNormal);
+    EXPECT_EQ(game->gameMode, SpellingFastGame::kNormal);
     EXPECT_EQ(game->started, 0);
     EXPECT_TRUE(visible("game.mcLives"));
     EXPECT_TRUE(visible("game.tf_score"));

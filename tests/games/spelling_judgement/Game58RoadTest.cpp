@@ -137,7 +137,7 @@ TEST_F(Game58Road, AWholeGameFromTheMenuToTheResultScreenAndBackToTheSavedLevel)
     ASSERT_EQ(root->currentLabel(), "g58");
     bind();
     player.frames(3);
-    EXPECT_EQ(game->currentFrame(), 1);
+    EXPECT_EQ(game->currentFrame(), SpellingFastGame::kEntryFrame);
     EXPECT_TRUE(visible("game.mcSaved"));
     player.press("game.mcSaved.btnContinue");
     EXPECT_EQ(game->level, 2);

@@ -73,7 +73,7 @@ TEST_F(Game58Save, TheDialogContinuesTheSavedLevelWithItsScore) {
     enter({{"spellingfast", savedGame(4, 1870)}});
     EXPECT_TRUE(visible("game.mcSaved"));
     player.frames(10);
-    EXPECT_EQ(game->currentFrame(), 1);  // it waits for the player
+    EXPECT_EQ(game->currentFrame(), SpellingFastGame::kEntryFrame);  // it waits for the player
     player.press("game.mcSaved.btnContinue");
     EXPECT_EQ(game->currentLabel(), "game");
     EXPECT_EQ(game->level, 4);

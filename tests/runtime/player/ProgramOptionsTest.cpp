@@ -12,7 +12,7 @@ TEST(ProgramOptions, ReadsEveryOption) {
     std::string err;
     ASSERT_TRUE(o.parse({"--data-dir", "/tmp/d", "--seed", "42", "--trace", "--scale=1.5", "--mute", "--headless",
                          "--frames", "5", "--screenshot", "out.png", "--script", "play.txt", "--document", "doc",
-                         "--services-url", "http://127.0.0.1:9/"},
+                         "--services-url", "http://127.0.0.1:9/", "--check-document"},
                         err))
         << err;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -27,6 +27,7 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_EQ(o.script, "play.txt");
     EXPECT_EQ(o.document, "doc");
     EXPECT_EQ(o.servicesUrl, "http://127.0.0.1:9/");
+    EXPECT_TRUE(o.checkDocument);
     EXPECT_FALSE(o.help);
 }
 
@@ -73,7 +74,7 @@ TEST(ProgramOptions, HelpListsEveryOption) {
     EXPECT_TRUE(o.help);
     std::string help = ProgramOptions::helpText("larkspoon");
     for (const char* opt : {"--data-dir", "--seed", "--trace", "--scale", "--mute", "--headless", "--frames",
-                            "--screenshot", "--script", "--document", "--services-url", "--help"})
+                            "--screenshot", "--script", "--document", "--services-url", "--check-document", "--help"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "runtime/timeline/Document.h"
 #include "runtime/value/SourceDir.h"
+#include "runtime/value/Trace.h"
 
 namespace rt {
 namespace {
@@ -30,7 +31,7 @@ TEST(DocumentTest, TheFixtureFolderLoadsMergedInFileNameOrder) {
     EXPECT_EQ(doc->stage().root, "Host");
     EXPECT_EQ(doc->stage().color, 0xf0f0f0u);
     EXPECT_DOUBLE_EQ(doc->stage().frameRate, 40);
-    EXPECT_EQ(doc->symbols().size(), 5u);
+    EXPECT_EQ(doc->symbolNames().size(), 5u);
     const SymbolDef* host = doc->symbol("Host");
     ASSERT_TRUE(host);
     EXPECT_EQ(host->frames, 5);
@@ -56,7 +57,7 @@ TEST(DocumentTest, TheFixtureFolderLoadsMergedInFileNameOrder) {
 
     auto single = Document::load(fixtureDoc() + "/20_clips.json");
     EXPECT_EQ(single->baseDir, fixtureDoc());
-    EXPECT_EQ(single->symbols().size(), 4u);
+    EXPECT_EQ(single->symbolNames().size(), 4u);
 }
 
 TEST(DocumentTest, CurrentDocumentIsShared) {
@@ -89,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"malformed JSON", R"({"symbols": {"menu": {"frames": 2,}}})", {"malformed"}},
         BadCase{"not an object", R"([1, 2])", {"object"}},
         BadCase{"unknown top-level key", R"({"symbol": {}})", {"'symbol'"}},
+        BadCase{"generator note that is not text", R"({"generated": 1, "symbols": {}})", {"'generated'"}},
         BadCase{"unknown symbol key", R"({"symbols": {"menu": {"frames": 2, "colour": 1}}})",
                 {"symbol 'menu'", "'colour'"}},
         BadCase{"unknown placement key",
@@ -159,6 +161,27 @@ protected:
         fs::remove_all(dir, ec);
     }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+
+    // The folder loads lazily; the symbol's first use reports its problem once (as a trace line, besides
+    // standard error) and leaves the symbol out, and requireSymbol throws the same message. Returns it.
+    std::string reportOnFirstUse(const std::string& symbol) {
+        std::shared_ptr<Document> doc;
+        EXPECT_EQ(errorOf([&] { doc = Document::load(dir.string()); }), "") << "a lazy load stops on " << symbol;
+        if (!doc) return "";
+        std::vector<std::string> lines;
+        setTraceSink([&](const std::string& line) { lines.push_back(line); });
+        const SymbolDef* first = doc->symbol(symbol);
+        const SymbolDef* again = doc->symbol(symbol);
+        setTraceSink(nullptr);
+        EXPECT_EQ(first, nullptr);
+        EXPECT_EQ(again, nullptr);
+        EXPECT_EQ(lines.size(), 1u) << "reported once";
+        std::string thrown = errorOf([&] { doc->requireSymbol(symbol); });
+        if (!lines.empty()) {
+            EXPECT_EQ(lines[0].rfind(thrown, 0), 0u) << lines[0];
+        }
+        return thrown;
+    }
     fs::path dir;
 };
 
@@ -183,9 +206,10 @@ TEST_F(DocumentFolderTest, ReferencesMayCrossFilesAndOtherFilesAreIgnored) {
 
 TEST_F(DocumentFolderTest, MissingReferencesAndUnreadableFoldersAreErrors) {
     write("menu.json", R"({"symbols": {"menu": {"placements": [{"name": "icon", "symbol": "icon"}]}}})");
-    std::string msg = errorOf([&] { Document::load(dir.string()); });
+    std::string msg = errorOf([&] { Document::load(dir.string(), Document::Check::Full); });
     EXPECT_NE(msg.find("menu.json"), std::string::npos) << msg;
     EXPECT_NE(msg.find("'icon'"), std::string::npos) << msg;
+    EXPECT_EQ(reportOnFirstUse("menu"), msg);
 
     fs::remove(dir / "menu.json");
     EXPECT_NE(errorOf([&] { Document::load(dir.string()); }).find("no *.json"), std::string::npos);
@@ -223,29 +247,37 @@ TEST_F(DocumentFolderTest, ExtendPartsAreCheckedAndNameTheirOwnFile) {
         const char* what;
         const char* part;
         std::vector<std::string> mentions;
+        bool atLoad;  // found while the folder loads; otherwise when 'Main' is first used
     };
     const std::string base = R"({"symbols": {"Main": {"frames": 3, "labels": {"one": 1},
         "placements": [{"name": "a", "shape": [], "to": 2}]}}})";
     for (const Case& c : {
-             Case{"no such symbol", R"({"extend": {"Mian": {"labels": {"x": 1}}}})", {"'Mian'"}},
-             Case{"unknown key", R"({"extend": {"Main": {"frames": 4}}})", {"'Main'", "'frames'"}},
-             Case{"label past the end", R"({"extend": {"Main": {"labels": {"late": 4}}}})", {"'Main'", "'late'"}},
-             Case{"label already there", R"({"extend": {"Main": {"labels": {"one": 2}}}})", {"'Main'", "'one'"}},
+             Case{"no such symbol", R"({"extend": {"Mian": {"labels": {"x": 1}}}})", {"'Mian'"}, true},
+             Case{"unknown key", R"({"extend": {"Main": {"frames": 4}}})", {"'Main'", "'frames'"}, false},
+             Case{"label past the end", R"({"extend": {"Main": {"labels": {"late": 4}}}})", {"'Main'", "'late'"}, false},
+             Case{"label already there", R"({"extend": {"Main": {"labels": {"one": 2}}}})", {"'Main'", "'one'"}, false},
              Case{"placement past the end",
-                  R"({"extend": {"Main": {"placements": [{"name": "z", "shape": [], "from": 5}]}}})", {"'Main'", "'z'"}},
+                  R"({"extend": {"Main": {"placements": [{"name": "z", "shape": [], "from": 5}]}}})", {"'Main'", "'z'"},
+                  false},
              Case{"name clash with the symbol's own placement",
                   R"({"extend": {"Main": {"placements": [{"name": "a", "shape": [], "from": 2}]}}})",
-                  {"'Main'", "'a'", "frame 2", "main.json"}},
+                  {"'Main'", "'a'", "frame 2", "main.json"}, false},
              Case{"missing symbol placed",
-                  R"({"extend": {"Main": {"placements": [{"name": "g", "symbol": "Ghost"}]}}})", {"'Main'", "'Ghost'"}},
+                  R"({"extend": {"Main": {"placements": [{"name": "g", "symbol": "Ghost"}]}}})", {"'Main'", "'Ghost'"},
+                  false},
          }) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         write("main.json", base);
         write("part.json", c.part);
-        std::string msg = errorOf([&] { Document::load(dir.string()); });
+        std::string msg = errorOf([&] { Document::load(dir.string(), Document::Check::Full); });
         EXPECT_NE(msg.find((dir / "part.json").string()), std::string::npos) << c.what << ": " << msg;
         for (const auto& m : c.mentions) EXPECT_NE(msg.find(m), std::string::npos) << c.what << ": " << msg;
+        if (c.atLoad) {
+            EXPECT_EQ(errorOf([&] { Document::load(dir.string()); }), msg) << c.what;
+        } else {
+            EXPECT_EQ(reportOnFirstUse("Main"), msg) << c.what;
+        }
     }
 }
 

@@ -54,8 +54,8 @@ const DialogCase kDialogs[] = {
      "wordconnect",
      {"blocker hidden score=250 playSave=false", "lvlInfo.gotoAndPlay(2) score=0 playSave=0"}},
     {"wordconnect_savedialog_eevrywhere_1440",
-     "wordconnect_score",
-     "wordconnect",
+     "everywhere_score",
+     "everywhere",
      {"blocker hidden score=250 playSave=false", "lvlInfo.gotoAndPlay(2) score=0 playSave=0"}},
 };
 
@@ -75,7 +75,7 @@ protected:
                    " playSave=" + host->get("playSave").toString();
         };
         rt::MovieClipPtr holder = root;
-        if (std::string(c.scoreKey) == "wordconnect_score") {
+        if (std::string(c.board) == "wordconnect" || std::string(c.board) == "everywhere") {
             holder = rt::make<rt::MovieClip>();
             holder->setName("game");
             auto cover = std::make_shared<RecordingCover>(log, state);
@@ -89,6 +89,9 @@ protected:
         host = std::make_shared<RecordingClip>(log);
         host->setName("game");
         host->set("playSave", Value(false));
+        Value held = Value::newObject();  // the game's score so far: a word has been accepted
+        held.set("value", Value(250));
+        host->set("score", held);
         for (const char* m : {"initGame", "Main"})
             host->record(m, [this, m](const rt::Args&) {
                 return std::string(m) + " playSave=" + host->get("playSave").toString();
@@ -138,16 +141,23 @@ TEST_P(SavedGameDialog, NewGameDiscardsTheSaveByItsScoreKeyAndStartsAfresh) {
 INSTANTIATE_TEST_SUITE_P(EveryDialog, SavedGameDialog, ::testing::ValuesIn(kDialogs),
                          [](const auto& info) { return std::string(info.param.symbol); });
 
-TEST_F(WidgetFixture, NewGameInEitherWordConnectDialogDiscardsTheOneSaveBothGamesShare) {
-    for (const char* symbol : {"wordconnect_savedialog_357", "wordconnect_savedialog_eevrywhere_1440"}) {
+// Games 4 and 69 keep their saves apart: New game in either question discards only its own game's.
+TEST_F(WidgetFixture, NewGameInAWordConnectDialogLeavesTheOtherGamesSave) {
+    const std::pair<const char*, const char*> dialogs[] = {{"wordconnect_savedialog_357", "wordconnect_score"},
+                                                           {"wordconnect_savedialog_eevrywhere_1440", "everywhere_score"}};
+    for (const auto& [symbol, own] : dialogs) {
         store("savedgame11").set("wordconnect_score", Value(90));
+        store("savedgame11").set("everywhere_score", Value(70));
         auto host = rt::make<rt::MovieClip>();
         auto dialog = create<SaveGameDialog>(symbol);
         host->addChild(dialog);
         root->addChild(host);
         settle();
         dialog->newGame();
-        EXPECT_EQ(json(onDisk("savedgame11").get("wordconnect_score")), "0") << symbol;
+        Value disk = onDisk("savedgame11");
+        const bool four = std::string(own) == "wordconnect_score";
+        EXPECT_EQ(json(disk.get("wordconnect_score")), four ? "0" : "90") << symbol;
+        EXPECT_EQ(json(disk.get("everywhere_score")), four ? "70" : "0") << symbol;
     }
 }
 
@@ -182,6 +192,17 @@ TEST_F(ExitMenuDialog, BackToTheGameActsOnReleaseAndKeepsTheExitMenuFrame) {
     std::dynamic_pointer_cast<LetterTilesSaveDialog>(dialog)->wireExitMenu();  // a second run of the frame script
     press(childOf(dialog, "btnSave"));
     EXPECT_EQ(log, std::vector<std::string>{"saveGame btnSave"});
+}
+
+// A game left at score 0 has nothing to resume: its exit menu offers no save until a word is accepted.
+TEST_F(ExitMenuDialog, SaveWaitsForAScoreAboveZero) {
+    build(kDialogs[1]);
+    Value none = Value::newObject();
+    none.set("value", Value(0));
+    host->set("score", none);
+    root->call("showZedazudOptions", {Value(nullptr)});
+    EXPECT_FALSE(childOf(dialog, "btnSave")->visible());
+    EXPECT_TRUE(childOf(dialog, "btnEnd")->visible());
 }
 
 TEST_F(ExitMenuDialog, SaveAndEndReachTheHostAndTheRootOnThePress) {

@@ -121,6 +121,9 @@ TEST_F(Screenshot, BarAndPanels) {
 
     auto host = rt::make<rt::MovieClip>();
     host->setName("game");
+    Value held = Value::newObject();  // a game with a word accepted: its exit menu offers the save
+    held.set("value", Value(120));
+    host->set("score", held);
     root->addChild(host);
     auto dialog = create<LetterTilesSaveDialog>("saveDialog2_529");
     dialog->setName("dialogSave");
