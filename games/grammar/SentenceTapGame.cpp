@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "games/grammar/GrammarTween.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Math.h"
 #include "runtime/value/Strings.h"
@@ -162,6 +163,16 @@ rt::MovieClipPtr SentenceTapGame::makeTile(const std::string& symbol, const std:
         face->setWidth(width + 20);
         face->setX(width * 0.5 + 3);
         face->gotoAndStop(rt::Value(bg));
+        const rt::Rectangle box = face->getBounds(tile.get());
+        if (box.width < kMinTapWidth) {
+            // An invisible pad under the face widens where the tile takes a tap; the row rule still uses `BC`.
+            auto pad = rt::make<rt::Shape>();
+            pad->setName("tapPad");
+            pad->graphics().beginFill(0xffffff, 0);
+            pad->graphics().drawRect(box.x + (box.width - kMinTapWidth) / 2, box.y, kMinTapWidth, box.height);
+            pad->graphics().endFill();
+            tile->addChildAt(pad, 0);
+        }
     }
     return tile;
 }

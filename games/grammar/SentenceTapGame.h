@@ -30,6 +30,9 @@ public:
     // The row rule: a tile starts a new row when it would reach past 380 pixels with a 20 pixel margin.
     static constexpr double kRowWidth = 380;
     static constexpr double kRowMargin = 20;
+    // A tile whose face is narrower ("." or "A") still takes a tap this wide, centred on its face; it reaches
+    // less than half the gap between two tiles into it, so two narrow neighbours never share a point.
+    static constexpr double kMinTapWidth = 40;
     // The intro bar of frame 1 grows to this width in 0.75 s.
     static constexpr double kIntroWidth = 200;
     // Modes of the game's own `gameMode`: the timed game (a clock per round), practice (relax mode: nothing

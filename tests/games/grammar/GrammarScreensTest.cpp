@@ -159,6 +159,26 @@ TEST_F(GrammarScreens, ArticlesWithFourCandidatesAndPhrasalVerbsSolved) {
     shoot("game117-solved.png", kPanelBlue, 0.15);
 }
 
+TEST_F(GrammarScreens, ANarrowTileTakesATapAsWideAsATouchTarget) {
+    bootToMenu();
+    for (const char* symbol : {"Word", "WordArt"}) {
+        auto dot = SentenceTapGame::makeTile(symbol, ".", 0);
+        ASSERT_NE(dot, nullptr);
+        const rt::Rectangle face = SentenceTapGame::faceOf(dot)->getBounds(dot.get());
+        ASSERT_LT(face.width, SentenceTapGame::kMinTapWidth);
+        EXPECT_NE(dot->child<rt::DisplayObject>("tapPad"), nullptr) << symbol;
+        const double centre = face.x + face.width / 2, middle = face.y + face.height / 2;
+        EXPECT_TRUE(dot->hitTestPoint(centre + 19, middle, true)) << symbol;
+        EXPECT_TRUE(dot->hitTestPoint(centre - 19, middle, true)) << symbol;
+        EXPECT_FALSE(dot->hitTestPoint(centre + 21, middle, true)) << symbol;
+        // The row rule still measures the face.
+        EXPECT_EQ(SentenceTapGame::faceOf(dot)->width(), face.width);
+
+        auto wide = SentenceTapGame::makeTile(symbol, "ACROSS", 0);
+        EXPECT_EQ(wide->child<rt::DisplayObject>("tapPad"), nullptr) << "a wide tile needs no pad";
+    }
+}
+
 TEST_F(GrammarScreens, EveryTileOfEveryBankFitsARow) {
     bootToMenu();
     std::set<std::string> texts;
