@@ -254,8 +254,8 @@ def gap_screen(prefix, intro_title, counters, practice, next_symbol, extra=()):
     ] + counters + [
         span(place("mcPractice", 152, 72, symbol=practice, mouseEnabled=False, mouseChildren=False), f, f),
         span(place("mcHelp", 12, 126, symbol=prefix + "_SentencePanel", mouseEnabled=False, mouseChildren=False), f, f),
-        span(label("tf_answerCaption", 16, 300, 200, 20, "YOUR ANSWER", align="left"), f, f),
-        span(place("holder2", 18, 326, symbol=prefix + "_Holder"), f, f),
+        span(label("tf_answerCaption", 16, 296, 200, 20, "YOUR ANSWER", align="left"), f, f),
+        span(place("holder2", 18, 334, symbol=prefix + "_Holder"), f, f),
         span(label("tf_pickCaption", 20, 420, 360, 20, "TAP THE WORD THAT FILLS THE GAP"), f, f),
         span(place("holder", 18, 452, symbol=prefix + "_Holder"), f, f),
         span(place("btnHint", 20, 640, symbol=prefix + "_HintButton"), f, f),
