@@ -1,5 +1,6 @@
 // The grammar games reached as a player reaches them: the menu entry, the help page with the game's own text,
-// the start button and the game standing on its frame, one game played through to the result screen and again.
+// the start button, the game standing on its frame and its exit to the result screen; one game played through
+// to the result screen and again.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,12 @@ TEST_F(GrammarRoad, EachGameFromItsMenuEntryThroughItsHelpPage) {
         EXPECT_EQ(player.find("gameCard"), nullptr) << "no placeholder card";
         player.frames(40);
         EXPECT_EQ(placed->currentLabel(), "game");
+        // The exit button leads to the result screen, which books the game once.
+        const std::size_t booked = bookings(game);
+        player.press("game.btnExit");
+        EXPECT_EQ(root->currentLabel(), "over");
+        EXPECT_EQ(bookings(game), booked + 1);
+        EXPECT_EQ(lastBooked(game), 0);
         TearDown();
     }
 }
