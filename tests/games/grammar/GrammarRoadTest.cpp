@@ -8,6 +8,7 @@
 #include "games/grammar/PrepositionsTestGame.h"
 #include "runtime/value/SourceDir.h"
 #include "tests/games/grammar/GrammarFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace lark::test {
 namespace {
@@ -47,6 +48,10 @@ TEST_F(GrammarRoad, EachGameFromItsMenuEntryThroughItsHelpPage) {
         ASSERT_EQ(root->currentLabel(), "howto");
         EXPECT_EQ(text("mcHelp.tf_help"), helpText(game));
         EXPECT_EQ(text("mcHelp.tf_help").find("not ready"), std::string::npos);
+        auto help = std::dynamic_pointer_cast<rt::TextField>(player.find("mcHelp.tf_help"));
+        ASSERT_NE(help, nullptr);
+        EXPECT_LE(help->textHeight(), help->height()) << "the help text fits its page";
+        if (game == 87) shootAndDecode(player, dir, "help87.png");  // the longest of the ten
         player.press("btnStart");
         ASSERT_EQ(root->currentLabel(), "g" + std::to_string(game));
         EXPECT_EQ(root->gameMode, game);
