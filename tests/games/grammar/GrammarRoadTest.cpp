@@ -1,40 +1,14 @@
 // The grammar games reached as a player reaches them: the menu entry, the help page with the game's own text,
 // the start button, the game standing on its frame and its exit to the result screen; one game played through
 // to the result screen and again.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "games/grammar/PrepositionsTestGame.h"
-#include "runtime/value/SourceDir.h"
 #include "tests/games/grammar/GrammarFixture.h"
 #include "tests/support/Screenshot.h"
 
 namespace lark::test {
 namespace {
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string helpText(int game) {
-    std::string t = fileText(rt::sourcePath("/document/tools/help/" + std::to_string(game) + ".txt"));
-    while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
-    return t;
-}
-
-class GrammarRoad : public GrammarFixture {
-protected:
-    void pickFromMenu(int game) {
-        const std::string button = "modes.btn" + std::to_string(game);
-        for (int page = 0; page < 20 && !player.find(button); ++page) player.press("modes.btnNext");
-        ASSERT_NE(player.find(button), nullptr) << button;
-        player.press(button);
-    }
-};
+using GrammarRoad = GrammarFixture;
 
 TEST_F(GrammarRoad, EachGameFromItsMenuEntryThroughItsHelpPage) {
     const std::map<int, std::string> symbols{
