@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)  # docgen lies beside this script
 from docgen import (ACCENT, ACCENT2, AMBER, GREEN, MUTED, OUTLINE, PANEL, RED, TEXT, WHITE,  # noqa: E402
-                    button, card, cross, place, poly, text, write_document)
+                    button, card, cross, place, poly, resting, text, write_document)
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(HERE)
 
@@ -32,14 +32,6 @@ def root_frame(game):
 
 def plain(placements, frames=1, labels=None):
     d = {"frames": frames}
-    if labels:
-        d["labels"] = labels
-    d["placements"] = placements
-    return d
-
-
-def resting(placements, frames=1, rests=(1,), labels=None):
-    d = {"frames": frames, "class": "RestingClip", "rests": list(rests)}
     if labels:
         d["labels"] = labels
     d["placements"] = placements
