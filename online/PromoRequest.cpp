@@ -43,7 +43,9 @@ std::optional<std::string> PromoRequest::storeLink(const std::string& link) {
     const std::string marker = "?id=";
     std::size_t at = link.find(marker);
     if (at == std::string::npos) return std::nullopt;
+    // A store link may carry further parameters ("?id=com.example.app&hl=en"): the id ends at the first "&".
     std::string id = link.substr(at + marker.size());
+    id = id.substr(0, id.find('&'));
     if (id.empty() || id.size() > kMaxIdLength) return std::nullopt;
     for (char c : id)
         if (!idCharacter(c)) return std::nullopt;

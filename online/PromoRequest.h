@@ -1,7 +1,7 @@
 // What the promotion tiles share: the promotion request and its reply, and the checks that keep a reply from
 // choosing what is fetched or opened. The icon is fetched only from an absolute http or https address (the
 // runtime caps its size), and the store link is built only from an id of letters, digits, "." and "_" taken
-// after the link's first "?id=".
+// after the link's first "?id=", up to a further parameter ("&").
 #pragma once
 
 #include <optional>

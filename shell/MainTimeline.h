@@ -196,6 +196,8 @@ public:
     double getTargetScore() const { return targetScore; }              // (by name)
     // Stops and drops the poll and the start timer (on entering any scripted frame, so on leaving a game).
     void dropChallengeTimers();
+    // True when reaching a challenge's target halts the game through a stop hook of its own.
+    static bool hasChallengeStopHook(int game);
 
     // ---- multiplayer (MainTimelineMulti.cpp) ----
     void bookMultiplayerTurn();          // "multi": the turn's score, then the next player or the table

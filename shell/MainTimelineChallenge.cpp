@@ -181,6 +181,12 @@ void MainTimeline::openChall(rt::Event*) {
     get("btnChall").call("gotoAndStop", {Value(kClosed)});
 }
 
+bool MainTimeline::hasChallengeStopHook(int game) {
+    return std::any_of(stopHooks().begin(), stopHooks().end(), [game](const StopHook& hook) {
+        return std::find(hook.games.begin(), hook.games.end(), game) != hook.games.end();
+    });
+}
+
 void MainTimeline::dropChallengeTimers() {
     if (auto t = challTimer.as<rt::Timer>()) {
         t->removeEventListener(rt::TimerEvent::TIMER, this, &MainTimeline::checkChallenge);

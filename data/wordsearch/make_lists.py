@@ -6,7 +6,8 @@ word-list, spelling-dictionary and thesaurus packages (see SOURCES.md for packag
         hunspell-cs hunspell-ru hunspell-tr hunspell-sv hunspell-sk hunspell-hu hunspell-nl hunspell-bg \
         hunspell-id hunspell-hr hunspell-el hunspell-no hunspell-da myspell-tl \
         mythes-es mythes-de mythes-fr mythes-pt-pt mythes-pl mythes-it mythes-cs mythes-ru mythes-sv \
-        mythes-sk mythes-hu mythes-bg mythes-no mythes-da mythes-id voikko-fi python3-libvoikko
+        mythes-sk mythes-hu mythes-bg mythes-no mythes-da mythes-id voikko-fi python3-libvoikko \
+        dict-freedict-eng-tur dict-freedict-eng-nld dict-freedict-eng-hrv dict-freedict-eng-ell
     /usr/bin/python3 data/wordsearch/make_lists.py
 
 The build does not run this script; its output is committed. The output is deterministic: the same package
@@ -16,8 +17,9 @@ Each list is one line of upper-case entries joined by single commas (no blanks, 
 comma), letters of its language only, 1 to 18 characters, in a fixed hash order. The words are the
 spelling dictionary's own headwords (base forms, lower case: no proper names, no abbreviations), ranked by how
 often the language's thesaurus uses them (a word that many entries list is an everyday word), shorter words
-first within a rank. Languages without a thesaurus in Debian take the dictionary's short headwords in hash
-order. English (w1) takes the most frequent size levels of the spelling word lists and a few common proper
+first within a rank. Languages without a thesaurus in Debian rank the headwords by how many everyday English
+words the language's English glossary translates with them, where Debian has one, then by how many word forms the
+dictionary derives from them. English (w1) takes the most frequent size levels of the spelling word lists and a few common proper
 names. Finnish has no word list in Debian: its words are authored in fi-common.txt and each is checked with the
 Finnish spell checker.
 """
@@ -32,6 +34,11 @@ OUT = os.path.dirname(os.path.abspath(__file__))
 HUNSPELL = "/usr/share/hunspell"
 MYTHES = "/usr/share/mythes"
 SCOWL = "/usr/share/dict/scowl"
+DICTD = "/usr/share/dictd"
+
+# Languages without a thesaurus in Debian whose English glossary Debian has: a word that translates many
+# everyday English words is an everyday word of the language.
+GLOSSARIES = {10: "freedict-eng-tur", 15: "freedict-eng-nld", 18: "freedict-eng-hrv", 19: "freedict-eng-ell"}
 
 # index: (language, dictionary, thesaurus or None, lower-case alphabet, entries)
 LANGUAGES = {
@@ -156,6 +163,50 @@ def read_thesaurus(name):
     return counts
 
 
+def english_everyday():
+    """The everyday English words: the most frequent size levels of the spelling word lists."""
+    words = set()
+    for level in ("10", "20", "35"):
+        path = os.path.join(SCOWL, "english-words." + level)
+        with open(path, encoding="utf-8", errors="replace") as f:
+            words.update(line.strip() for line in f if re.fullmatch(r"[a-z]+", line.strip()))
+    return words
+
+
+def read_glossary(name):
+    """How many everyday English headwords of the English glossary `name` each one-word translation renders."""
+    import gzip
+
+    # the index gives each entry's place and length as numbers in base 64, in this digit order
+    digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+
+    def number(text):
+        n = 0
+        for c in text:
+            n = n * 64 + digits.index(c)
+        return n
+
+    everyday = english_everyday()
+    data = gzip.open(os.path.join(DICTD, name + ".dict.dz")).read()
+    counts = {}
+    with open(os.path.join(DICTD, name + ".index"), encoding="utf-8") as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) != 3 or parts[0] not in everyday:
+                continue
+            entry = data[number(parts[1]): number(parts[1]) + number(parts[2])].decode("utf-8", errors="replace")
+            body = entry.split("\n", 1)[1] if "\n" in entry else ""
+            body = re.sub(r"\([^)]*\)|\[[^\]]*\]|<[^>]*>", " ", body)
+            found = set()
+            for piece in re.split(r"[,;\n]", body):
+                piece = unicodedata.normalize("NFC", piece.strip())
+                if piece and " " not in piece and piece.isalpha():
+                    found.add(piece)
+            for w in found:
+                counts[w] = counts.get(w, 0) + 1
+    return counts
+
+
 def length_quotas(total):
     """How many entries of each length band a list takes: a few very short words, mostly 3 to 7, the rest
     longer, and never fewer than 420 of 3 to 7 characters."""
@@ -196,9 +247,16 @@ def language_list(index):
     _name, dic, thes, alphabet, total = LANGUAGES[index]
     letters = set(alphabet)
     dictionary = read_hunspell(dic)
-    # Without a thesaurus, the number of word forms the dictionary derives from a headword stands in: the
-    # words a language inflects most freely are its everyday nouns and verbs.
-    score = read_thesaurus(thes) if thes else dict(dictionary)
+    # Without a thesaurus, how many everyday English words a headword translates ranks it where Debian has an
+    # English glossary of the language, and the number of word forms the dictionary derives from it (the words
+    # a language inflects most freely are its everyday nouns and verbs) breaks ties and ranks the rest.
+    if thes:
+        score = read_thesaurus(thes)
+    elif index in GLOSSARIES:
+        glossary = read_glossary(GLOSSARIES[index])
+        score = {w: glossary.get(w, 0) * 1000 + min(c, 999) for w, c in dictionary.items()}
+    else:
+        score = dict(dictionary)
     lower_score = {}
     for w, c in score.items():
         lower_score[w.lower()] = lower_score.get(w.lower(), 0) + c
@@ -305,16 +363,16 @@ PACKAGES = [
     ("Italian", ["hunspell-it", "mythes-it"]),
     ("Czech", ["hunspell-cs", "mythes-cs"]),
     ("Russian", ["hunspell-ru", "mythes-ru"]),
-    ("Turkish", ["hunspell-tr"]),
+    ("Turkish", ["hunspell-tr", "dict-freedict-eng-tur"]),
     ("Swedish", ["hunspell-sv", "mythes-sv"]),
     ("Slovak", ["hunspell-sk", "mythes-sk"]),
     ("Finnish", ["voikko-fi", "python3-libvoikko"]),
     ("Hungarian", ["hunspell-hu", "mythes-hu"]),
-    ("Dutch", ["hunspell-nl"]),
+    ("Dutch", ["hunspell-nl", "dict-freedict-eng-nld"]),
     ("Bulgarian", ["hunspell-bg", "mythes-bg"]),
     ("Indonesian", ["hunspell-id", "mythes-id"]),
-    ("Croatian", ["hunspell-hr"]),
-    ("Greek", ["hunspell-el"]),
+    ("Croatian", ["hunspell-hr", "dict-freedict-eng-hrv"]),
+    ("Greek", ["hunspell-el", "dict-freedict-eng-ell"]),
     ("Norwegian", ["hunspell-no", "mythes-no"]),
     ("Danish", ["hunspell-da", "mythes-da"]),
     ("Tagalog", ["myspell-tl"]),
@@ -338,9 +396,11 @@ How the words are chosen:
   names and no abbreviations; German nouns are taken when the thesaurus lists them), ranked by how many
   thesaurus entries use each word, shorter words first within a rank; a one- or two-letter headword only when
   the thesaurus uses it at least three times (the others are mostly abbreviations).
-- Turkish, Dutch, Croatian, Greek and Tagalog have no thesaurus in Debian: the headwords are ranked by the
-  number of affix rules the dictionary gives them (the words a language inflects most freely), without one- and
-  two-letter headwords. Greek capitals are written without accents.
+- Turkish, Dutch, Croatian and Greek have no thesaurus in Debian but an English glossary: the headwords are
+  ranked by how many everyday English words (SCOWL levels 10 to 35) the glossary translates with each one, then
+  by the number of affix rules the dictionary gives them; Tagalog, with neither, by the affix rules alone (the
+  words a language inflects most freely). These lists take no one- or two-letter headwords. Greek capitals are
+  written without accents.
 - Finnish: Debian has no Finnish word list. The words are authored in `fi-common.txt` (common everyday words,
   base forms) and each one is checked with the Finnish spell checker (`voikko-fi` through `python3-libvoikko`);
   a word it does not accept is left out.

@@ -113,6 +113,14 @@ def glyph_players(ox=0, oy=0):
             ["circle", ox + 31, oy + 20, 5], ["ellipse", ox + 23, oy + 28, 17, 12], ["endFill"]]
 
 
+def glyph_upload(ox=0, oy=0):
+    # an arrow rising out of a tray
+    return [["lineStyle", 3, WHITE, 1, "round", "round"], ["moveTo", ox + 24, oy + 31], ["lineTo", ox + 24, oy + 12],
+            ["moveTo", ox + 17, oy + 19], ["lineTo", ox + 24, oy + 12], ["lineTo", ox + 31, oy + 19],
+            ["moveTo", ox + 13, oy + 30], ["lineTo", ox + 13, oy + 36], ["lineTo", ox + 35, oy + 36],
+            ["lineTo", ox + 35, oy + 30]]
+
+
 def glyph_chart(ox=0, oy=0):
     return [["lineStyle", 3, WHITE, 1, "round", "round"], ["moveTo", ox + 10, oy + 34], ["lineTo", ox + 19, oy + 24],
             ["lineTo", ox + 26, oy + 29], ["lineTo", ox + 38, oy + 14]]
@@ -206,6 +214,10 @@ def menu_panels():
     icon_button("FavouritesButton", star(24, 25, 14, 6, WHITE, digits=1), "FAVOURITES")
     icon_button("ScreensButton", glyph_picture(), "SCREENS")
     icon_button("SettingsButton", glyph_gear(), "SETTINGS")
+    symbols["MenuSubmitButton"] = {"frames": 1, "placements": [
+        {"name": "face", "shape": card(0, 0, 240, 48, fill=ACCENT, line=None) + glyph_upload(8, 0)},
+        place("label", 48, 12, text=text("SUBMIT TOTAL", 180, 26, size=20, color=WHITE, bold=True, align="center")),
+    ]}
     symbols["NewBadge"] = {"frames": 1, "placements": [
         {"name": "face", "shape": card(0, 0, 36, 18, fill=AMBER, line=None, r=9)},
         place("label", 0, 1, text=text("NEW", 36, 16, size=11, color=TEXT, bold=True, align="center")),
@@ -370,6 +382,10 @@ def root_frames():
     # Frame 2 shows the splash; the menu's panels begin on frame 2 too, so that their own frame-1 set-up
     # has run before the menu frame's script reads them.
     pl = []
+    # The button that submits the overall total while it has grown beyond the total submitted last (the
+    # menu's script shows or hides it), in the strip under the game menu; the one-time notices that show in
+    # that strip lie above it.
+    pl.append(button(place("btnSubmit", 80, 644, symbol="MenuSubmitButton", **{"from": 3, "to": 3})))
     panels_span = {"from": 2, "to": 3}
     pl.append(place("mcSave", 0, 644, mouseEnabled=False, mouseChildren=False, symbol="SaveNotice",
                     **panels_span))
@@ -393,7 +409,7 @@ def root_frames():
     pl.append(place("modes", 0, 140, symbol="GAMESMENU_17", **m))
     # The category browser (drawn with the menu's panels) sits in the header under every panel of the menu.
     pl.append(place("btnCategory", 0, 0, symbol="btnCategory_62", **m))
-    # The score-history graph opens over the menu (from the mode chooser's progress buttons).
+    # The score-history graph, closed on the menu.
     pl.append(place("mcProgress", 0, 0, symbol="progress_2104", **m))
 
     h = {"from": 4, "to": 4}
@@ -407,6 +423,8 @@ def root_frames():
     pl.append(button(place("btnRelax", 132, 562, symbol="RelaxSwitch", **h)))
     pl.append(button(place("btnMulti", 316, 562, symbol="MultiButton", **h)))
     pl.append(button(place("btnStart", 16, 626, symbol="StartButton", **h)))
+    # The score-history graph that the chooser pages' progress buttons open over the whole help screen.
+    pl.append(place("mcProgress", 0, 0, symbol="progress_2104", **h))
     return pl
 
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -10,8 +11,6 @@
 namespace rt {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Exact values at the quarter turns so that a 90° rotation gives exact sizes.
 void sinCos(double deg, double& s, double& c) {
@@ -24,7 +23,7 @@ void sinCos(double deg, double& s, double& c) {
     } else if (deg == -90) {
         s = -1, c = 0;
     } else {
-        double r = deg * kPi / 180;
+        double r = deg * std::numbers::pi / 180;
         s = std::sin(r), c = std::cos(r);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace rt {
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kCurveSteps = 16;
 constexpr int kEllipseSteps = 48;
-constexpr double kPi = 3.141592653589793;
 
 GraphicsCommand cmd(GraphicsCommand::Op op, std::initializer_list<double> args) {
     GraphicsCommand c;
@@ -57,7 +57,7 @@ std::vector<Point> ellipsePoints(double cx, double cy, double rx, double ry) {
     std::vector<Point> pts;
     pts.reserve(kEllipseSteps);
     for (int i = 0; i < kEllipseSteps; ++i) {
-        double t = 2 * kPi * i / kEllipseSteps;
+        double t = 2 * std::numbers::pi * i / kEllipseSteps;
         pts.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
     }
     return pts;
@@ -71,7 +71,7 @@ std::vector<Point> roundRectPoints(const Rectangle& r, double rx, double ry) {
     const double cy[4] = {r.bottom() - ry, r.bottom() - ry, r.y + ry, r.y + ry};
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= q; ++i) {
-            double t = kPi / 2 * (corner + static_cast<double>(i) / q);
+            double t = std::numbers::pi / 2 * (corner + static_cast<double>(i) / q);
             pts.push_back({cx[corner] + rx * std::cos(t), cy[corner] + ry * std::sin(t)});
         }
     }

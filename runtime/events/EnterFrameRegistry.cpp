@@ -35,6 +35,14 @@ std::vector<EventDispatcherPtr> EnterFrameRegistry::snapshot() {
     return out;
 }
 
+std::size_t EnterFrameRegistry::liveListenerCount() const {
+    std::size_t n = 0;
+    for (const auto& e : entries_) {
+        if (!e.life.expired()) n += e.ptr->liveListenerCount(Event::ENTER_FRAME);
+    }
+    return n;
+}
+
 void EnterFrameRegistry::clear() {
     entries_.clear();
     ++generation_;

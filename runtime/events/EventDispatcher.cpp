@@ -91,6 +91,12 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
     return false;
 }
 
+std::size_t EventDispatcher::liveListenerCount(const std::string& type) const {
+    return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(), [&type](const auto& l) {
+        return l->type == type && !(l->weakOwner && l->life.expired());
+    }));
+}
+
 void EventDispatcher::removeAllListeners() {
     bool enterFrame = false;
     for (auto& l : listeners_) {

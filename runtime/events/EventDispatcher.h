@@ -77,6 +77,8 @@ public:
     void removeEventListener(const std::string& type, const std::string& tag, bool useCapture = false);
 
     bool hasEventListener(const std::string& type) const;
+    // Listeners of `type` that can still run (their owner, if any, is alive).
+    std::size_t liveListenerCount(const std::string& type) const;
     // True when this object or an ancestor (display objects) listens for `type`.
     virtual bool willTrigger(const std::string& type) const { return hasEventListener(type); }
     void removeAllListeners();
@@ -138,6 +140,8 @@ public:
     // code that registered once can tell that its registration is gone.
     void clear();
     std::uint64_t generation() const { return generation_; }
+    // Enter-frame listeners that can still run, over every live dispatcher: what leak checks compare.
+    std::size_t liveListenerCount() const;
 
 private:
     struct Entry {

@@ -15,6 +15,16 @@ const LetterFrequencyTable& LetterFrequencyTable::english() {
     return table;
 }
 
+const LetterFrequencyTable& LetterFrequencyTable::englishWithoutQ() {
+    static const LetterFrequencyTable table = [] {
+        std::vector<Entry> entries = english().entries();
+        for (Entry& e : entries)
+            if (e.letter == "Q") e.letter = "E";
+        return LetterFrequencyTable(std::move(entries));
+    }();
+    return table;
+}
+
 const LetterFrequencyTable& LetterFrequencyTable::czech() {
     static const LetterFrequencyTable table({
         {"A", 6.93},   {"Á", 9.38},  {"B", 11.17}, {"C", 12.84}, {"Č", 13.79}, {"D", 16.98}, {"Ď", 17},

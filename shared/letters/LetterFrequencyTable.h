@@ -20,6 +20,8 @@ public:
     using Random = std::function<double()>;
 
     static const LetterFrequencyTable& english();
+    // The English table with E in Q's band (above X's bound, up to Q's): never draws Q (games 9 and 10).
+    static const LetterFrequencyTable& englishWithoutQ();
     static const LetterFrequencyTable& czech();
     // The table of a board language ("en", "cz"); null for any other.
     static const LetterFrequencyTable* forLanguage(const std::string& lang);

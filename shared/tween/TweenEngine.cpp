@@ -768,4 +768,11 @@ double TweenEngine::getTweenCount(const Value& p_scope) {
     return c;
 }
 
+std::size_t TweenEngine::liveTweenCount() {
+    const State& st = state();
+    if (!st._tweenList) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(st._tweenList->begin(), st._tweenList->end(), [](const TweenPtr& t) { return t != nullptr; }));
+}
+
 }  // namespace lark

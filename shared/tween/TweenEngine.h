@@ -94,6 +94,8 @@ public:
     static bool isTweening(const rt::Value& target);
     static rt::Value getTweens(const rt::Value& target);  // Array of property names
     static double getTweenCount(const rt::Value& target);
+    // Tweens and callers of every target still in the list (running, delayed or paused).
+    static std::size_t liveTweenCount();
 
 private:
     struct State;

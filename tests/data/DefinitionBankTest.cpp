@@ -15,13 +15,15 @@
 namespace lark::test {
 namespace {
 
-using Entry = DefinitionBank::Entry;
+using DefinitionEntry = DefinitionBank::Entry;
 
-const Entry& at(int position) { return DefinitionBank::entries().at(static_cast<std::size_t>(position - 1)); }
+const DefinitionEntry& definitionAt(int position) {
+    return DefinitionBank::entries().at(static_cast<std::size_t>(position - 1));
+}
 
 std::vector<std::string> wordsOf(int from, int to) {
     std::vector<std::string> out;
-    for (int p = from; p <= to; ++p) out.push_back(at(p).first);
+    for (int p = from; p <= to; ++p) out.push_back(definitionAt(p).first);
     return out;
 }
 
@@ -31,7 +33,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 TEST(DefinitionBankData, TellingRowsStandWhereTheyBelong) {
     ASSERT_EQ(DefinitionBank::entries().size(), 336u);
-    const std::map<int, Entry> telling{
+    const std::map<int, DefinitionEntry> telling{
         {1, {"fear", "an unpleasant emotion or thought that you have when you are worried or frightened by something dangerous."}},
         {12, {"birth", "the time when a young baby, or young animal comes out of its mother\u2019s body."}},
         {107, {"level", "the height of something, or the amount or number of something."}},
@@ -43,11 +45,11 @@ TEST(DefinitionBankData, TellingRowsStandWhereTheyBelong) {
         {317, {"finally", "At last."}},
         {336, {"terminate", "To put an end or stop to."}},
     };
-    for (const auto& [position, entry] : telling) EXPECT_EQ(at(position), entry) << position;
-    EXPECT_EQ(at(2).first, "air");
-    EXPECT_EQ(at(267).first, "year");
-    EXPECT_EQ(at(268).first, "approach");
-    EXPECT_EQ(at(293).first, "skiff");
+    for (const auto& [position, entry] : telling) EXPECT_EQ(definitionAt(position), entry) << position;
+    EXPECT_EQ(definitionAt(2).first, "air");
+    EXPECT_EQ(definitionAt(267).first, "year");
+    EXPECT_EQ(definitionAt(268).first, "approach");
+    EXPECT_EQ(definitionAt(293).first, "skiff");
 }
 
 TEST(DefinitionBankData, GroupsOneAndThreeAreAlphabeticalWithLowAfterLaugh) {
@@ -67,7 +69,7 @@ TEST(DefinitionBankData, WordsAreLowerCaseLettersWithTheirLengthShares) {
     std::map<std::size_t, int> lengths;
     std::map<std::string, std::vector<int>> positions;
     for (int p = 1; p <= 336; ++p) {
-        const std::string& w = at(p).first;
+        const std::string& w = definitionAt(p).first;
         EXPECT_TRUE(std::regex_match(w, std::regex("[a-z]{3,12}"))) << w;
         ++lengths[w.size()];
         positions[w].push_back(p);
@@ -86,7 +88,7 @@ TEST(DefinitionBankData, WordsAreLowerCaseLettersWithTheirLengthShares) {
 TEST(DefinitionBankData, DefinitionsKeepTheirCaseStopsMarksAndNeverNameTheirWord) {
     int withoutStop = 0, twoStops = 0, quotes = 0, noBreaks = 0;
     for (int p = 1; p <= 336; ++p) {
-        const auto& [word, def] = at(p);
+        const auto& [word, def] = definitionAt(p);
         SCOPED_TRACE(word);
         const int n = rt::str::length(def);
         EXPECT_GE(n, 8);

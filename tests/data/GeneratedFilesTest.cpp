@@ -39,6 +39,8 @@ const std::vector<Generator>& generators() {
         {"document/tools/gen_online_leaderboard.py", "document", {"online_leaderboard.json"}},
         {"document/tools/gen_settings.py", "document", {"panels_settings.json"}},
         {"document/tools/gen_tile_path.py", ".", {}},
+        {"document/tools/gen_trivia.py", ".", {}},
+        {"document/tools/gen_letter_building.py", ".", {}},
         {"document/tools/gen_grammar.py", ".", {}},
         {"data/tools/make_misspellings.py", ".", {}},
     };

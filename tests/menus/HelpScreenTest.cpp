@@ -1,5 +1,6 @@
 // The help frame, the relax switch and the mode chooser pages of the help clip.
 #include "menus/HelpPages.h"
+#include "shared/widgets/ScoreHistoryPanel.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
@@ -148,6 +149,57 @@ TEST_F(HelpScreen, AProgressButtonShowsTheHistoryOfItsGame) {
     openHelp(55);
     player.press("mcHelp.p57");
     EXPECT_EQ(root->gameMode, 57);
+    EXPECT_EQ(frameOf("mcProgress"), ScoreHistoryPanel::kOpen);
+}
+
+// The graph opens over the whole chooser page (above the help clip and the help screen's buttons) with the
+// pressed variant's history, and closing it leaves the page as it was.
+TEST_F(HelpScreen, TheGraphOpensOverTheChooserPageAndClosesBackToIt) {
+    // An earlier run's store (the first keys of the default groups keep start-up from writing over it).
+    bootToMenu({{"larkspoonpro", R"({"g1": 0, "g21": 0, "g25": 90, "g26": 340, "progress1": [0],
+                                     "progress26": [0, 120, 340]})"}});
+    openHelp(25);
+    ASSERT_EQ(frameOf("mcProgress"), ScoreHistoryPanel::kClosed);
+    auto index = [this](const char* name) {
+        auto child = root->getChildByName(name);
+        EXPECT_TRUE(child) << name;
+        return child ? root->getChildIndex(child.get()) : -1;
+    };
+    EXPECT_GT(index("mcProgress"), index("mcHelp"));
+    for (const char* below : {"btnExit", "btnRelax", "btnMulti", "btnStart", "btnInfo"})
+        EXPECT_GT(index("mcProgress"), index(below)) << below;
+
+    player.press("mcHelp.p26");
+    EXPECT_EQ(root->gameMode, 26);
+    EXPECT_EQ(root->currentLabel(), "howto");
+    EXPECT_EQ(frameOf("mcProgress"), ScoreHistoryPanel::kOpen);
+    EXPECT_EQ(text("mcProgress.tf_best"), "340");
+    EXPECT_EQ(text("mcProgress.tf_played"), "2x");
+    auto graph = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(player.find("mcProgress.graph1"));
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->numChildren(), 3);  // one point a result, with the initial 0
+    // The graph covers the page: a press where a play button stands starts nothing.
+    auto play = player.find("mcHelp.btn27");
+    ASSERT_TRUE(play);
+    rt::Rectangle at = play->getBounds(player.stage().get());
+    player.pressAt(at.x + at.width / 2, at.y + at.height / 2);
+    EXPECT_EQ(root->currentLabel(), "howto");
+
+    player.press("mcProgress.btnExit");
+    EXPECT_EQ(frameOf("mcProgress"), ScoreHistoryPanel::kClosed);
+    EXPECT_EQ(root->currentLabel(), "howto");
+    EXPECT_EQ(frameOf("mcHelp"), 25);
+    EXPECT_FALSE(visible("btnStart"));
+    EXPECT_EQ(text("mcHelp.best25"), "YOUR BEST: 90");
+    EXPECT_EQ(text("mcHelp.best26"), "YOUR BEST: 340");
+    // The page's buttons still work: another history, then a variant.
+    player.press("mcHelp.p25");
+    EXPECT_EQ(text("mcProgress.tf_best"), "90");
+    EXPECT_EQ(text("mcProgress.tf_played"), "0x");
+    player.press("mcProgress.btnExit");
+    player.press("mcHelp.btn27");
+    EXPECT_EQ(root->gameMode, 27);
+    EXPECT_EQ(root->currentLabel(), "g27");
 }
 
 TEST_F(HelpScreen, TheColourBlindSwitchTogglesTheSharedKeyAndWritesItOut) {

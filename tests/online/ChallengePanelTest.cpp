@@ -1,6 +1,8 @@
 // The challenges panel: the list download (a valid reply replaces the stored list, anything else keeps it),
 // the built-in list offline, paging, finished marks, the reward total's button, the welcome page, and a
 // late reply of a panel the menu has already replaced.
+#include <atomic>
+
 #include "online/ChallengeRecords.h"
 #include "runtime/value/Array.h"
 #include "tests/online/ChallengeFixture.h"
@@ -237,7 +239,7 @@ TEST_F(ChallengePanel, WhileTheListIsPendingThePageStaysEmptyAndTheMenuWorks) {
     never.hang = true;
     serve().reply(kListPath, never);
     bootToMenu();
-    ASSERT_TRUE(server->waitForRequests(1, std::chrono::seconds(5)));
+    ASSERT_TRUE(frameUntil([this] { return !listRequests().empty(); }, std::chrono::seconds(5)));
     player.frames(20);
     EXPECT_TRUE(visible("mcChallenge.mcLoading"));
     EXPECT_TRUE(rows().empty());
@@ -249,15 +251,16 @@ TEST_F(ChallengePanel, WhileTheListIsPendingThePageStaysEmptyAndTheMenuWorks) {
 // The menu frame places a new panel each time it is entered; the request of the one before still runs.
 TEST_F(ChallengePanel, ALateReplyOfAReplacedPanelTouchesNeitherTheNewPanelNorTheStore) {
     welcomed();
-    int served = 0;
+    std::atomic<int> served{0};  // replies run on the service's threads
     serve().on(kListPath, [&served](const LarkServer::Request&) {
         LarkServer::Reply r;
-        r.body = ++served == 1 ? "1/1/100/5***2/6/200/5***3/14/300/5" : "9/12/900/50";
-        r.delayMs = served == 1 ? 700 : 0;
+        const bool first = ++served == 1;
+        r.body = first ? "1/1/100/5***2/6/200/5***3/14/300/5" : "9/12/900/50";
+        r.delayMs = first ? 700 : 0;
         return r;
     });
     bootToMenu();
-    ASSERT_TRUE(server->waitForRequests(1, std::chrono::seconds(5)));
+    ASSERT_TRUE(frameUntil([this] { return !listRequests().empty(); }, std::chrono::seconds(5)));
     // Something may still hold the replaced panel (a pending load does, in a collected runtime).
     auto firstPanel = player.find("mcChallenge");
     root->gotoAndStop(Value("howto"));

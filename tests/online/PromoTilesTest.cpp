@@ -47,7 +47,7 @@ protected:
         icon.contentType = "image/png";
         s.reply("/icon.png", icon);
         bootToMenu();
-        ASSERT_TRUE(server->waitForRequests(2, std::chrono::seconds(5)));
+        ASSERT_TRUE(frameUntil([&] { return requestsTo(kPromoPath) >= 2; }, std::chrono::seconds(5)));  // one per tile
         // Long enough for the replies and an icon download on the loopback service.
         frameUntil([] { return false; }, std::chrono::milliseconds(400));
     }
@@ -105,6 +105,31 @@ TEST_F(PromoTiles, APromotionShowsItsIconAndOpensTheStorePageOfItsId) {
     EXPECT_EQ(opened[1], page);
 }
 
+// A store link with further parameters names the application up to the first "&".
+TEST_F(PromoTiles, AStoreLinkWithFurtherParametersOpensThePageOfItsId) {
+    struct Case {
+        const char* link;
+        const char* id;
+    } cases[] = {
+        {"https://market.example/details?id=com.example.app&hl=en", "com.example.app"},
+        {"https://market.example/details?id=com.maker.words_2&referrer=utm%3Dx&hl=en&id=other", "com.maker.words_2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        bootWith("image=" + enc(icon()) + "&link=" + enc(c.link));
+        ASSERT_TRUE(visible("promoTile"));
+        ASSERT_TRUE(visible("btnPhoneMore"));
+        const std::string page = rt::NetSettings::instance().storeAppPrefix + c.id;
+        pressOn("promoTile");
+        pressOn("btnPhoneMore");
+        EXPECT_EQ(opened, std::vector<std::string>(2, page));
+    }
+}
+
 TEST_F(PromoTiles, AReplyThatNamesNoAcceptableApplicationHidesTheTiles) {
     struct Case {
         const char* name;
@@ -113,7 +138,8 @@ TEST_F(PromoTiles, AReplyThatNamesNoAcceptableApplicationHidesTheTiles) {
         {"no id marker", "https://market.example/details/com.maker.words"},
         {"empty id", "https://market.example/details?id="},
         {"id with a slash", "https://market.example/details?id=com.maker/../x"},
-        {"id with another field", "https://market.example/details?id=com.maker&referrer=x"},
+        {"empty id before another field", "https://market.example/details?id=&hl=en"},
+        {"bad id before another field", "https://market.example/details?id=com/maker&hl=en"},
         {"id with a blank", "https://market.example/details?id=com maker"},
         {"id with a quote", "https://market.example/details?id=a\"b"},
     };

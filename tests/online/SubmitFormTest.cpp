@@ -88,6 +88,50 @@ TEST_F(SubmitForm, TotalsAreRecordedOnlyAfterASuccessfulReply) {
     }
 }
 
+// The menu offers the overall total while it has grown beyond the total sent last; once it is sent, closing
+// the panel takes the offer away.
+TEST_F(SubmitForm, TheMenuOffersAGrownTotalAndWithdrawsItOnceSent) {
+    server->reply("/submitAir.php", "ok");
+    // The store of an earlier run (with `g1`, or start-up writes the first group's defaults over it), whose
+    // update notice was seen: the notice lies over the strip the button stands in.
+    bootToMenu({{"larkspoonpro", R"({"g1": 0, "total": 3400, "best": 3000, "consent": 1, "mcUpdate115": 1})"}});
+    ASSERT_TRUE(visible("btnSubmit"));
+    auto button = root->clip("btnSubmit");
+    EXPECT_TRUE(button->buttonMode);
+    player.press("btnSubmit");
+    EXPECT_EQ(root->gameMode, 100);
+    player.frames(1);
+    ASSERT_EQ(frameOf("leader"), leaderboard::kSubmitPage);
+    EXPECT_EQ(text("leader.score"), "3400");
+
+    player.press("leader.btnSubmit");
+    ASSERT_TRUE(frameUntil([&] { return frameOf("leader") == leaderboard::kResultsPage; }));
+    EXPECT_EQ(submissions().back().param("score"), "3400");
+    EXPECT_EQ(submissions().back().param("gameMode"), "100");
+    player.press("leader.btnClose");
+    EXPECT_EQ(root->leader, nullptr);
+    EXPECT_EQ(root->currentLabel(), "menu");
+    EXPECT_FALSE(visible("btnSubmit"));
+    EXPECT_FALSE(button->hasListener(rt::MouseEvent::MOUSE_DOWN, root.get(), &MainTimeline::submitTotal));
+
+    // A total that has not grown, or none at all, is not offered, and a press where the button stands sends
+    // nothing.
+    struct Case {
+        const char* stored;
+    } cases[] = {{R"({"g1": 0, "total": 3000, "best": 3000, "mcUpdate115": 1})"},
+                 {R"({"g1": 0, "total": 2500, "best": 3000, "mcUpdate115": 1})"},
+                 {R"({"g1": 0, "total": 0, "best": 0, "mcUpdate115": 1})"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TearDown();
+        SetUp();
+        bootToMenu({{"larkspoonpro", c.stored}});
+        EXPECT_FALSE(visible("btnSubmit"));
+        player.press("btnSubmit");
+        EXPECT_EQ(root->leader, nullptr);
+    }
+}
+
 TEST_F(SubmitForm, AFailedSubmissionShowsConnectionFailedAndRecordsNothing) {
     bootToMenu();
     agreeOnce();

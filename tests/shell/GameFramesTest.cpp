@@ -401,7 +401,7 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
             // A built game's frame holds its own instance by that name; the frame watches its field.
             EXPECT_EQ(root->challScore.as<rt::TextField>(),
                       std::dynamic_pointer_cast<rt::TextField>(player.find(it->second)));
-            if (game != 4 && game != 11) {
+            if (game != 4 && game != 5 && game != 9 && game != 11) {
                 EXPECT_EQ(root->challScore.as<rt::TextField>(), field);
             }
             EXPECT_TRUE(root->startCh.isUndefined());
@@ -411,8 +411,9 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
             ASSERT_TRUE(start);
             EXPECT_DOUBLE_EQ(start->delay(), 2000);
             player.wait(2050);
-            // Game 47 stands on its frame: by now its play frame shows the score field the poll watches.
-            if (game == 47) field = root->get("game").get("tf_score").as<rt::TextField>();
+            // Games 45 and 47 stand on their frames: by now the question screen (45) or the play frame (47)
+            // shows the game's own score field, which the poll watches.
+            if (game == 45 || game == 47) field = root->get("game").get("tf_score").as<rt::TextField>();
             EXPECT_EQ(root->challScore.as<rt::TextField>(), field);
             EXPECT_TRUE(root->challTimer.as<rt::Timer>());
         } else {

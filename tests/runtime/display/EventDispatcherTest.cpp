@@ -219,5 +219,25 @@ TEST_F(EventDispatcherTest, EnterFrameSnapshotHoldsDispatchersThatTheirOwnersDro
     EXPECT_TRUE(EnterFrameRegistry::instance().snapshot().empty());
 }
 
+TEST_F(EventDispatcherTest, LiveEnterFrameListenersAreCountedUntilRemovedOrTheirOwnerDies) {
+    auto& reg = EnterFrameRegistry::instance();
+    auto a = std::make_shared<Ear>("a", &log);
+    auto b = std::make_shared<Ear>("b", &log);
+    auto d2 = std::make_shared<EventDispatcher>();
+    d->addEventListener(Event::ENTER_FRAME, a.get(), &Ear::hear);
+    d->addEventListener(Event::ENTER_FRAME, a.get(), &Ear::hear);  // the same pair counts once
+    d->addEventListener(Event::ENTER_FRAME, b.get(), &Ear::hear);
+    d->addEventListener("ping", a.get(), &Ear::other);              // other types do not count
+    d2->addEventListener(Event::ENTER_FRAME, "tick", [](Event&) {});
+    EXPECT_EQ(reg.liveListenerCount(), 3u);
+
+    b.reset();  // a listener whose owner died can never run again
+    EXPECT_EQ(reg.liveListenerCount(), 2u);
+    d2->removeEventListener(Event::ENTER_FRAME, "tick");
+    EXPECT_EQ(reg.liveListenerCount(), 1u);
+    d.reset();  // nor can one of a dispatcher that died
+    EXPECT_EQ(reg.liveListenerCount(), 0u);
+}
+
 }  // namespace
 }  // namespace rt

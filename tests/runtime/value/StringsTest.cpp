@@ -8,7 +8,7 @@ namespace str = rt::str;
 
 namespace {
 
-const double kNaN = std::nan("");
+const double kNaNIndex = std::nan("");
 const std::string kEmoji = "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units
 
 TEST(StringUnits, LengthsCountUtf16Units) {
@@ -38,7 +38,7 @@ TEST(StringUnits, IndexingByUnits) {
     EXPECT_EQ(str::charAt("Ёлка", 1.9), "л");
     EXPECT_EQ(str::charAt("Ёлка", 4), "");
     EXPECT_EQ(str::charAt("Ёлка", -1), "");
-    EXPECT_EQ(str::charAt("abc", kNaN), "a");
+    EXPECT_EQ(str::charAt("abc", kNaNIndex), "a");
     EXPECT_EQ(str::charCodeAt("Ёлка", 0), 0x401);
     EXPECT_EQ(str::charCodeAt("a" + kEmoji, 1), 0xD83D);
     EXPECT_EQ(str::charCodeAt("a" + kEmoji, 2), 0xDE00);
@@ -106,13 +106,13 @@ TEST(StringSlicing, SubstrSubstringSlice) {
         {"substr", -10, 2, "Пр"},
         {"substr", 4, inf, "ет"},
         {"substr", 2, -1, ""},
-        {"substr", 2, kNaN, ""},
-        {"substr", kNaN, 2, "Пр"},
+        {"substr", 2, kNaNIndex, ""},
+        {"substr", kNaNIndex, 2, "Пр"},
         {"substr", 6, 1, ""},
         {"substring", 1, 3, "ри"},
         {"substring", 3, 1, "ри"},  // swapped
         {"substring", -2, 2, "Пр"},  // negative is 0
-        {"substring", kNaN, 2, "Пр"},
+        {"substring", kNaNIndex, 2, "Пр"},
         {"substring", 4, inf, "ет"},
         {"substring", 2, 2, ""},
         {"slice", 1, 3, "ри"},
@@ -120,7 +120,7 @@ TEST(StringSlicing, SubstrSubstringSlice) {
         {"slice", 1, -1, "риве"},
         {"slice", 3, 1, ""},  // not swapped
         {"slice", -100, 2, "Пр"},
-        {"slice", kNaN, kNaN, ""},
+        {"slice", kNaNIndex, kNaNIndex, ""},
     };
     for (const auto& c : cases) {
         std::string op = c.op;

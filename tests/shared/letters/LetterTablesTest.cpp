@@ -83,6 +83,34 @@ TEST(LetterFrequencyTable, DrawScalesTheInjectedNumberToPercent) {
     EXPECT_EQ(LetterFrequencyTable::forLanguage("de"), nullptr);
 }
 
+// Games 9 and 10 draw E where the English table draws Q; every other band is the English one.
+TEST(LetterFrequencyTable, WithoutQGivesEInQsBandOnly) {
+    const auto& en = LetterFrequencyTable::english();
+    const auto& noQ = LetterFrequencyTable::englishWithoutQ();
+    const std::vector<DrawCase> cases{
+        {noQ, 99.71, "X"}, {noQ, 99.7100001, "E"}, {noQ, 99.78, "E"}, {noQ, 99.82, "E"},
+        {noQ, 99.8200001, "J"}, {noQ, 99.93, "Z"}, {noQ, 12.2, "E"}, {noQ, 12.21, "T"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.table.letterFor(c.r), c.letter) << c.r;
+    ASSERT_EQ(noQ.entries().size(), en.entries().size());
+    for (std::size_t i = 0; i < en.entries().size(); ++i) {
+        EXPECT_DOUBLE_EQ(noQ.entries()[i].bound, en.entries()[i].bound);
+        if (en.entries()[i].letter != "Q") {
+            EXPECT_EQ(noQ.entries()[i].letter, en.entries()[i].letter);
+        }
+    }
+    // Over a fine sweep of the scale Q never comes and E takes 12.2 + 0.11 of every 100.
+    int e = 0, q = 0;
+    const int steps = 1000000;
+    for (int i = 0; i < steps; ++i) {
+        std::string l = noQ.letterFor(100.0 * i / steps);
+        e += l == "E";
+        q += l == "Q";
+    }
+    EXPECT_EQ(q, 0);
+    EXPECT_NEAR(100.0 * e / steps, 12.31, 0.001);
+}
+
 TEST(LetterPointsTable, ExactLettersScoreTheirRowAndAnythingElseEight) {
     const auto& en = LetterPointsTable::english();
     const auto& cz = LetterPointsTable::czech();

@@ -188,5 +188,23 @@ TEST_F(TweenTest, QueriesCountPropertiesOfPresentTweens) {
     EXPECT_TRUE(TweenEngine::isTweening(clip)) << "paused tweens count";
 }
 
+TEST_F(TweenTest, LiveTweensAreCountedUntilTheyEndOrAreRemoved) {
+    EXPECT_EQ(TweenEngine::liveTweenCount(), 0u) << "engine stopped";
+    auto clip = sprite();
+    TweenEngine::addTween(clip, linear({{"x", 1}, {"y", 1}, {"time", 0.1}}));
+    TweenEngine::addTween(sprite(), linear({{"x", 1}, {"time", 1}}));
+    TweenEngine::addCaller(clip, params({{"time", 1}, {"count", 3}, {"onUpdate", fn([] {})}}));
+    EXPECT_EQ(TweenEngine::liveTweenCount(), 3u) << "tweens, not properties; callers too";
+    TweenEngine::pauseTweens(clip);
+    EXPECT_EQ(TweenEngine::liveTweenCount(), 3u) << "paused tweens are still alive";
+    TweenEngine::resumeTweens(clip);
+    frames(8);  // the 0.1 s tween ends
+    EXPECT_EQ(TweenEngine::liveTweenCount(), 2u);
+    TweenEngine::removeTweens(clip);
+    EXPECT_EQ(TweenEngine::liveTweenCount(), 1u);
+    TweenEngine::removeAllTweens();
+    EXPECT_EQ(TweenEngine::liveTweenCount(), 0u);
+}
+
 }  // namespace
 }  // namespace lark::test
