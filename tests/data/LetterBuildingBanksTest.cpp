@@ -18,7 +18,7 @@ namespace {
 
 using Group = AnagramBank::Group;
 
-bool lowerLetters(const std::string& w) {
+bool lowerLetterWord(const std::string& w) {
     return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
@@ -82,7 +82,7 @@ TEST(AnagramBank, GroupsAreDictionaryWordsOfOneSetOfLetters) {
             const std::string key = letters(g.front());
             EXPECT_TRUE(seenLetters.insert(key).second) << "two groups of the letters " << key;
             for (const auto& w : g) {
-                EXPECT_TRUE(lowerLetters(w)) << w;
+                EXPECT_TRUE(lowerLetterWord(w)) << w;
                 EXPECT_EQ(letters(w), key) << w;
                 EXPECT_TRUE(words1.contains(w)) << w << " is not in words1";
                 EXPECT_TRUE(seenWords.insert(w).second) << w << " twice";
@@ -107,13 +107,13 @@ TEST(RefusedWords, CountsLengthsAndWhatEachFragmentRefuses) {
     ASSERT_EQ(r.words.size(), 4u);
     std::set<std::string> all;
     for (const auto& f : r.fragments) {
-        EXPECT_TRUE(lowerLetters(f)) << f;
+        EXPECT_TRUE(lowerLetterWord(f)) << f;
         EXPECT_GE(f.size(), 4u) << f;
         EXPECT_LE(f.size(), 7u) << f;
         EXPECT_TRUE(all.insert(f).second) << f;
     }
     for (const auto& w : r.words) {
-        EXPECT_TRUE(lowerLetters(w)) << w;
+        EXPECT_TRUE(lowerLetterWord(w)) << w;
         EXPECT_GE(w.size(), 3u) << w;
         EXPECT_LE(w.size(), 4u) << w;
         EXPECT_TRUE(all.insert(w).second) << w;
