@@ -96,6 +96,15 @@ def chevron(left, w, h, end_line=True):
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
+# A symbol that only stops on its rest frames: the document's RestingClip class, no code of its own.
+def resting(placements, frames=1, rests=(1,), labels=None):
+    d = {"frames": frames, "class": "RestingClip", "rests": list(rests)}
+    if labels:
+        d["labels"] = labels
+    d["placements"] = placements
+    return d
+
+
 def generated_note(script):
     # The first key of a written document: the loader reads past it; a reader learns not to edit the file.
     name = os.path.relpath(os.path.abspath(script), ROOT)

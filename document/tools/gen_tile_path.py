@@ -12,17 +12,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)  # docgen lies beside this script
 from docgen import (ACCENT, ACCENT2, AMBER, BG, GREEN, GREY, MUTED, OUTLINE, PANEL, RED, TEXT, WHITE,  # noqa: E402
-                    button, card, chevron, place, star, text, write_document)
+                    button, card, chevron, place, resting, star, text, write_document)
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(HERE)
-
-
-def resting(placements, frames=1, rests=(1,), labels=None):
-    d = {"frames": frames, "class": "RestingClip", "rests": list(rests)}
-    if labels:
-        d["labels"] = labels
-    d["placements"] = placements
-    return d
 
 
 def plain(placements, frames=1):

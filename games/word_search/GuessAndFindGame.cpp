@@ -3,12 +3,12 @@
 #include <cmath>
 #include <functional>
 
-#include "games/word_search/DefinitionBank.h"
 #include "games/word_search/WordCardSlide.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Math.h"
 #include "runtime/value/Strings.h"
 #include "runtime/value/Trace.h"
+#include "shared/banks/DefinitionBank.h"
 #include "shared/sounds/ComboSound.h"
 #include "shared/sounds/HintSound.h"
 #include "shared/stageclips/ClipAccess.h"

@@ -7,9 +7,9 @@
 #include <regex>
 #include <string>
 
-#include "games/word_search/DefinitionBank.h"
 #include "runtime/value/Array.h"
 #include "runtime/value/Strings.h"
+#include "shared/banks/DefinitionBank.h"
 #include "shared/dictionary/Dictionary.h"
 
 namespace lark::test {

@@ -43,6 +43,7 @@ const std::vector<Generator>& generators() {
         {"document/tools/gen_word_search.py", ".", {}},
         {"document/tools/gen_trivia.py", ".", {}},
         {"document/tools/gen_letter_building.py", ".", {}},
+        {"document/tools/gen_grammar.py", ".", {}},
         {"data/tools/make_misspellings.py", ".", {}},
     };
     return g;
@@ -55,6 +56,7 @@ const std::map<std::string, std::string>& notRun() {
         {"document/tools/clips/art.py", "the art helpers gen_doc.py imports"},
         {"document/tools/clips/classes.py", "the class tables the clip generators import"},
         {"document/tools/clips/gen_tables.py", "prints tables to paste into a test; writes no file"},
+        {"data/tools/check_grammar_banks.py", "checks the grammar banks as the data tests do; writes no file"},
         {"data/tools/dictcheck.py", "the word-list check make_misspellings.py imports"},
         {"data/tools/misspelling_words.py", "the words make_misspellings.py reads"},
         // Its two outputs (7 MB of word lists in a format with no room for a note) are described by

@@ -413,8 +413,9 @@ TEST_F(GameFrames, ChallengeFramesWatchTheirGamesScoreField) {
             ASSERT_TRUE(start);
             EXPECT_DOUBLE_EQ(start->delay(), 2000);
             player.wait(2050);
-            // Games 14 to 19 and 45 stand on their frames: by now their first screen shows their own score field.
-            if (built || game == 45) field = root->get("game").get("tf_score").as<rt::TextField>();
+            // Games 14 to 19, 45 and 47 stand on their frames: by now their first screen (for 47 its play frame)
+            // shows the game's own score field, which the poll watches.
+            if (built || game == 45 || game == 47) field = root->get("game").get("tf_score").as<rt::TextField>();
             EXPECT_EQ(root->challScore.as<rt::TextField>(), field);
             EXPECT_TRUE(root->challTimer.as<rt::Timer>());
         } else {

@@ -106,6 +106,23 @@ public:
 
     std::string text(const std::string& path) { return player.read(path + ".text").toString(); }
     bool visible(const std::string& path) { return player.read(path + ".visible").toBoolean(); }
+
+    // Pages the menu's mode chooser until game `game`'s button is there and presses it: its help page opens.
+    void pickFromMenu(int game) {
+        const std::string button = "modes.btn" + std::to_string(game);
+        for (int page = 0; page < 20 && !player.find(button); ++page) player.press("modes.btnNext");
+        ASSERT_NE(player.find(button), nullptr) << button;
+        player.press(button);
+    }
+    // The help text written for game `game` (document/tools/help/N.txt), without its closing line break.
+    static std::string helpText(int game) {
+        std::ifstream in(rt::sourcePath("/document/tools/help/" + std::to_string(game) + ".txt"));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string t = ss.str();
+        while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
+        return t;
+    }
     int frameOf(const std::string& path) { return player.read(path + ".currentFrame").toInt(); }
 
     std::filesystem::path dir;

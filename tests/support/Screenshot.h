@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -28,6 +29,23 @@ inline std::shared_ptr<rt::BitmapData> shootAndDecode(rt::HeadlessPlayer& player
     auto image = in.good() ? rt::ImageDecode::decode(bytes.str()) : nullptr;
     EXPECT_NE(image, nullptr) << path;
     return image;
+}
+
+// How many distinct colours a picture holds, and how many of its pixels are `colour` (alpha aside): a drawn
+// screen has many colours, and its palette's main colour covers a known share of it.
+struct ColourCount {
+    std::size_t distinct = 0;
+    long matching = 0;
+};
+inline ColourCount countColours(const rt::BitmapData& image, std::uint32_t colour) {
+    std::set<std::uint32_t> colours;
+    ColourCount count;
+    for (std::uint32_t p : image.pixels) {
+        colours.insert(p);
+        count.matching += (p & 0xffffff) == colour;
+    }
+    count.distinct = colours.size();
+    return count;
 }
 
 }  // namespace lark::test

@@ -1,33 +1,15 @@
 // The eight quizzes reached as a player reaches them: the menu entry, the help page with the game's own text
 // (and the relax switch where the help screen offers it), the start button, the quiz on its frame; games 111
 // and 112 played in relax mode back to the menu, and a quiz played to the result screen and again.
-#include <fstream>
 #include <map>
-#include <sstream>
 
-#include "runtime/value/SourceDir.h"
 #include "tests/games/trivia/QuizFixture.h"
 
 namespace lark::test {
 namespace {
 
-std::string helpText(int game) {
-    std::ifstream in(rt::sourcePath("/document/tools/help/" + std::to_string(game) + ".txt"));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string t = ss.str();
-    while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
-    return t;
-}
-
 class QuizRoad : public QuizFixture {
 protected:
-    void pickFromMenu(int game) {
-        const std::string button = "modes.btn" + std::to_string(game);
-        for (int page = 0; page < 20 && !player.find(button); ++page) player.press("modes.btnNext");
-        ASSERT_NE(player.find(button), nullptr) << button;
-        player.press(button);
-    }
     // From the menu through the help page into the quiz; `relax` presses the help page's relax switch.
     void startFromMenu(int game, bool relax = false) {
         bootToMenu();

@@ -1,9 +1,9 @@
 // Game 46, guess and find, on the real document: words asked by definition and found to the result screen,
 // hints and their costs, the clock running the score down, relax mode and the exit.
-#include "games/word_search/DefinitionBank.h"
 #include "games/word_search/GuessAndFindGame.h"
 #include "runtime/clock/Timer.h"
 #include "runtime/value/Array.h"
+#include "shared/banks/DefinitionBank.h"
 #include "tests/games/word_search/WordSearchFixture.h"
 
 namespace lark::test {

@@ -4,31 +4,12 @@
 #include <sstream>
 
 #include "games/word_search/ClassicWordSearchGame.h"
-#include "runtime/value/SourceDir.h"
 #include "tests/games/word_search/WordSearchFixture.h"
 
 namespace lark::test {
 namespace {
 
-std::string helpText(int game) {
-    std::ifstream in(rt::sourcePath("/document/tools/help/" + std::to_string(game) + ".txt"));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string t = ss.str();
-    while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
-    return t;
-}
-
-class WordSearchRoad : public WordSearchFixture {
-protected:
-    // Pages the menu until the game's button is there and presses it.
-    void pickFromMenu(int game) {
-        const std::string button = "modes.btn" + std::to_string(game);
-        for (int page = 0; page < 20 && !player.find(button); ++page) player.press("modes.btnNext");
-        ASSERT_NE(player.find(button), nullptr) << button;
-        player.press(button);
-    }
-};
+using WordSearchRoad = WordSearchFixture;
 
 TEST_F(WordSearchRoad, EachGameFromItsMenuEntryThroughItsHelpPage) {
     const std::map<int, std::string> symbols{{2, "game2_331"}, {42, "g42_892"}, {44, "g45_933"}, {46, "_46_game39_979"}};

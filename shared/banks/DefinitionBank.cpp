@@ -1,4 +1,4 @@
-#include "games/word_search/DefinitionBank.h"
+#include "shared/banks/DefinitionBank.h"
 
 #include <iostream>
 #include <stdexcept>
