@@ -1,35 +1,13 @@
 // The spelling choice games reached as a player reaches them: the menu entry, the help page with the game's
 // own text (and the relax switch for games 16 to 19 only), the start button, the game on its frame, and for
 // game 19 the whole road to the result screen and back into the game.
-#include <fstream>
-#include <sstream>
-
 #include "games/spelling_choice/FourWordsGame.h"
-#include "runtime/value/SourceDir.h"
 #include "tests/games/spelling_choice/SpellingChoiceFixture.h"
 
 namespace lark::test {
 namespace {
 
-std::string helpText(int game) {
-    std::ifstream in(rt::sourcePath("/document/tools/help/" + std::to_string(game) + ".txt"));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string t = ss.str();
-    while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
-    return t;
-}
-
-class SpellingChoiceRoad : public SpellingChoiceFixture {
-protected:
-    // Pages the menu until the game's button is there and presses it.
-    void pickFromMenu(int game) {
-        const std::string button = "modes.btn" + std::to_string(game);
-        for (int page = 0; page < 20 && !player.find(button); ++page) player.press("modes.btnNext");
-        ASSERT_NE(player.find(button), nullptr) << button;
-        player.press(button);
-    }
-};
+using SpellingChoiceRoad = SpellingChoiceFixture;
 
 TEST_F(SpellingChoiceRoad, EachGameFromItsMenuEntryThroughItsHelpPage) {
     const std::map<int, std::string> symbols{{14, "game14_589"}, {15, "game15_611"}, {16, "game16_626"},

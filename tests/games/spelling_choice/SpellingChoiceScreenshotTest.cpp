@@ -28,14 +28,9 @@ protected:
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->width, 400);
         EXPECT_EQ(image->height, 700);
-        std::set<std::uint32_t> colours;
-        long matching = 0;
-        for (std::uint32_t p : image->pixels) {
-            colours.insert(p);
-            matching += (p & 0xffffff) == colour;
-        }
-        EXPECT_GT(colours.size(), 30u) << file;
-        EXPECT_GT(matching, static_cast<long>(static_cast<double>(image->pixels.size()) * share)) << file;
+        const ColourCount count = countColours(*image, colour);
+        EXPECT_GT(count.distinct, 30u) << file;
+        EXPECT_GT(count.matching, static_cast<long>(static_cast<double>(image->pixels.size()) * share)) << file;
     }
     std::string choice(const SpellingTestGame& g, int p, bool right) {
         for (int n = 1; n <= 3; ++n) {

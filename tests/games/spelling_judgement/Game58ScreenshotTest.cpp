@@ -19,14 +19,9 @@ protected:
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->width, 400);
         EXPECT_EQ(image->height, 700);
-        std::set<std::uint32_t> colours;
-        long matching = 0;
-        for (std::uint32_t p : image->pixels) {
-            colours.insert(p);
-            matching += (p & 0xffffff) == colour;
-        }
-        EXPECT_GT(colours.size(), 50u) << file;
-        EXPECT_GT(matching, static_cast<long>(image->pixels.size() * share)) << file;
+        const ColourCount count = countColours(*image, colour);
+        EXPECT_GT(count.distinct, 50u) << file;
+        EXPECT_GT(count.matching, static_cast<long>(image->pixels.size() * share)) << file;
     }
     static constexpr std::uint32_t kBlue = 0x2e5e8c, kWhite = 0xffffff, kGreen = 0x3f8f5a;
 };

@@ -25,14 +25,9 @@ protected:
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->width, 400);
         EXPECT_EQ(image->height, 700);
-        std::set<std::uint32_t> colours;
-        long blue = 0;
-        for (std::uint32_t p : image->pixels) {
-            colours.insert(p);
-            blue += (p & 0xffffff) == kBlue;
-        }
-        EXPECT_GT(colours.size(), 30u) << file;
-        EXPECT_GT(blue, static_cast<long>(image->pixels.size() * share)) << file;
+        const ColourCount count = countColours(*image, kBlue);
+        EXPECT_GT(count.distinct, 30u) << file;
+        EXPECT_GT(count.matching, static_cast<long>(image->pixels.size() * share)) << file;
     }
     // The first row of the game's bank with `cells` elements (4: three answers, 3: two).
     std::vector<std::string> firstRow(std::size_t cells) {

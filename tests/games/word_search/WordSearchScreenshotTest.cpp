@@ -30,14 +30,9 @@ void shoot(AppFixture& f, const std::string& file, std::uint32_t colour, double 
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 400);
     EXPECT_EQ(image->height, 700);
-    std::set<std::uint32_t> colours;
-    long matching = 0;
-    for (std::uint32_t p : image->pixels) {
-        colours.insert(p);
-        matching += (p & 0xffffff) == colour;
-    }
-    EXPECT_GT(colours.size(), 30u) << file;
-    EXPECT_GT(matching, static_cast<long>(image->pixels.size() * share)) << file;
+    const ColourCount count = countColours(*image, colour);
+    EXPECT_GT(count.distinct, 30u) << file;
+    EXPECT_GT(count.matching, static_cast<long>(image->pixels.size() * share)) << file;
 }
 
 constexpr std::uint32_t kWhite = 0xffffff, kBlue = 0x2e5e8c, kCream = 0xfdf6e3, kNight = 0x1f3347;
