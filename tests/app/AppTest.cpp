@@ -48,11 +48,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs the program with `args` (and the test's own data folder), `extraEnv` added to the environment.
+    // Runs the program with `args` (and the test's own data folder unless `args` names one), `extraEnv` added
+    // to the environment.
     Outcome run(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}) {
+        if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) {
+            args.push_back("--data-dir");
+            args.push_back((dir / "data").string());
+        }
         args.insert(args.begin(), LARK_BIN);
-        args.push_back("--data-dir");
-        args.push_back((dir / "data").string());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -222,6 +225,17 @@ TEST_F(AppTest, CheckDocumentListsEveryProblemAndAStartLeavesThemForFirstUse) {
     EXPECT_EQ(used.status, 0) << used.err;
     EXPECT_NE(used.err.find("symbol 'Later': unknown property 'colour' (symbol 'Later' is left out)"), std::string::npos)
         << used.err;
+}
+
+// A data folder that cannot be written: one line on standard error for the whole run, naming the folder.
+TEST_F(AppTest, ADataFolderThatCannotBeWrittenIsReportedOnce) {
+    std::ofstream(dir / "plain") << "a file, not a folder";
+    std::ofstream(dir / "menu.txt") << "frames 400\nprint currentLabel\n";
+    Outcome r = run({"--headless", "--script", (dir / "menu.txt").string(), "--data-dir", (dir / "plain").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "currentLabel = \"menu\"\n");
+    EXPECT_EQ(r.err, "larkspoon: cannot write to the data folder " + (dir / "plain").string() +
+                         " (Not a directory); nothing will be saved\n");
 }
 
 TEST_F(AppTest, ABadDocumentOrCommandLineIsAMessageNotACrash) {
