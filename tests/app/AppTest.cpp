@@ -173,7 +173,7 @@ TEST_F(AppTest, HeadlessScriptPrintsAndFailsByLine) {
     Outcome bad = run({"--headless", "--document", doc, "--script", (dir / "bad.txt").string()});
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.out, "currentFrame = 1\n");
-    EXPECT_NE(bad.err.find("script line 3: no object at 'modes.btn99'"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("larkspoon: script line 3: no object at 'modes.btn99'"), std::string::npos) << bad.err;
 }
 
 TEST_F(AppTest, WindowOpensInAVirtualDisplayAndExitsAfterItsFrames) {
@@ -248,12 +248,16 @@ TEST_F(AppTest, ABadDocumentOrCommandLineIsAMessageNotACrash) {
         int status;
         std::string message;
     } cases[] = {
-        {{"--headless", "--document", (dir / "missing").string()}, 1, (dir / "missing").string()},
+        {{"--headless", "--document", (dir / "missing").string()}, 1,
+         "larkspoon: cannot start the document: " + (dir / "missing").string() + ": no such document folder\n"},
+        {{"--headless", "--document", (dir / "missing.json").string()}, 1,
+         (dir / "missing.json").string() + ": no such document file\n"},
         {{"--headless", "--document", (dir / "broken").string()}, 1, "stage.json"},
         {{"--headless", "--document", (dir / "rootless").string()}, 1, "Nowhere"},
-        {{"--document", (dir / "missing").string()}, 1, (dir / "missing").string()},
+        {{"--document", (dir / "missing").string()}, 1, (dir / "missing").string() + ": no such document folder"},
         {{"--frames", "x"}, 2, "--frames needs a whole number"},
-        {{"--headless", "--script", (dir / "none.txt").string()}, 1, "none.txt"},
+        {{"--headless", "--script", (dir / "none.txt").string()}, 1,
+         "larkspoon: cannot read the script '" + (dir / "none.txt").string() + "' (No such file or directory)\n"},
     };
     for (const auto& c : cases) {
         Outcome r = run(c.args, {"SDL_VIDEODRIVER=dummy"});
