@@ -238,5 +238,9 @@ private:
     void exposeMembers();
     void applyStoreDefaults();
 };
+    // Shows `overall` in this screen's `tf_overall`, at the art's size `artSize` or smaller so that a long
+    // total fits whole.
+    void showOverall(double artSize);
+    static constexpr double kMenuTotalSize = 22, kResultTotalSize = 32;  // `tf_overall` in the art
 
 }  // namespace lark

@@ -9,6 +9,7 @@
 #include "shared/sounds/Ding.h"
 #include "shared/sounds/endSound.h"
 #include "shared/stageclips/ClipAccess.h"
+#include "shared/stageclips/TextFit.h"
 #include "shell/MainTimeline.h"
 
 namespace lark {
@@ -118,7 +119,7 @@ void MainTimeline::showMenu() {
     score = 0;
     // A total that is missing or not a number counts as 0.
     overall = storedNumber("total");
-    if (auto tf = field("tf_overall")) tf->setText(rt::numberToString(overall));
+    showOverall(kMenuTotalSize);
     soundComplete = false;
 
     if (auto res = clip("btnRes100")) {
@@ -301,6 +302,11 @@ void MainTimeline::setPage(const Value& p) {
     page = p.toNumber();
     // Not flushed: the next flush of the main store writes it.
     if (sopic) sopic->dataValue().set("page", p);
+}
+
+void MainTimeline::showOverall(double artSize) {
+    // The smallest size keeps the longest total the store can hold ("1.7976931348623157e+308") whole.
+    if (auto tf = field("tf_overall")) TextFit::fit(*tf, rt::numberToString(overall), artSize, 6);
 }
 
 }  // namespace lark

@@ -382,8 +382,10 @@ def root_frames():
                     text=text("LARKSPOON", 190, 36, size=28, color=ACCENT, bold=True)))
     pl.append(place("tf_overallCaption", 206, 8, mouseEnabled=False, **m,
                     text=text("TOTAL SCORE", 128, 16, size=12, color=MUTED, align="right")))
-    pl.append(place("tf_overall", 206, 24, mouseEnabled=False, **m,
-                    text=text("0", 128, 28, size=22, color=TEXT, bold=True, align="right")))
+    # Between the category browser's button (to x 245) and the mute button (from x 344); the menu's script
+    # shrinks a long total to fit.
+    pl.append(place("tf_overall", 248, 24, mouseEnabled=False, **m,
+                    text=text("0", 92, 28, size=22, color=TEXT, bold=True, align="right")))
     icons = [("btnStats", "NewsButton"), ("btnChall", "ChallengesButton"), ("btnRes100", "RankingButton"),
              ("btnFav", "FavouritesButton"), ("btnImage", "ScreensButton"), ("btnPrivacy", "SettingsButton")]
     for k, (name, sym) in enumerate(icons):

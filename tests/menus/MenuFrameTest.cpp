@@ -2,6 +2,7 @@
 #include "menus/GameMenu.h"
 #include "runtime/display/TextField.h"
 #include "runtime/sound/SoundMixer.h"
+#include "shared/stageclips/TextFit.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
@@ -234,6 +235,27 @@ TEST_F(MenuFrame, TheTotalShowsAsDecimalTextAndAMissingTotalAsZero) {
     root->exit();
     EXPECT_EQ(text("tf_overall"), "0");
     EXPECT_EQ(root->overall, 0);
+}
+// The total stands clear of the category browser's button and the mute button, every digit inside its box:
+// a long total is shrunk, never cut.
+TEST_F(MenuFrame, TheTotalShowsWholeHoweverLong) {
+    for (const char* total : {"12345678", "999999999999999", "1.7976931348623157e+308", "3"}) {
+        SCOPED_TRACE(total);
+        bootToMenu({{"larkspoonpro", std::string(R"({"g1": 0, "total": )") + total + "}"}});
+        auto tf = std::dynamic_pointer_cast<rt::TextField>(player.find("tf_overall"));
+        ASSERT_NE(tf, nullptr);
+        EXPECT_EQ(tf->text(), total);
+        EXPECT_TRUE(TextFit::fits(*tf)) << tf->textWidth() << " in " << tf->boxWidth();
+        rt::Rectangle box = tf->getBounds(player.stage().get());
+        rt::Rectangle opener = player.require("btnCategory")->getBounds(player.stage().get());
+        rt::Rectangle mute = player.require("btnMute")->getBounds(player.stage().get());
+        EXPECT_GE(box.x, opener.x + opener.width);
+        EXPECT_LE(box.x + box.width, mute.x);
+        if (std::string(total) == "3") {
+            EXPECT_EQ(tf->defaultTextFormat().size, 22) << "a short total keeps its size";
+        }
+        TearDown();
+    }
 }
 
 }  // namespace
