@@ -52,8 +52,9 @@ for name, left in (("ChallengePrevButton", True), ("ChallengeNextButton", False)
         {"name": "face", "shape": card(0, 0, 72, 44, fill=ACCENT, line=None) + chevron(left, 72, 44)}]}
 symbols["ChallengeHolder"] = {"frames": 1, "placements": []}
 # The loading indicator: a ring of eight dots with one bright dot going round.
-loading = [place("label", 0, 70, text=text("LOADING CHALLENGES...", 160, 22, size=16, color=MUTED, bold=True,
-                                            align="center"))]
+# The label is centred under the ring (x 80) and wide enough for its text.
+loading = [place("label", -50, 70, text=text("LOADING CHALLENGES...", 260, 22, size=16, color=MUTED, bold=True,
+                                             align="center"))]
 for k in range(8):
     ops = []
     for j in range(8):

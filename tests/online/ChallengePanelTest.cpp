@@ -5,7 +5,9 @@
 
 #include "online/ChallengeRecords.h"
 #include "runtime/value/Array.h"
+#include "shared/stageclips/TextFit.h"
 #include "tests/online/ChallengeFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace lark::test {
 namespace {
@@ -246,6 +248,27 @@ TEST_F(ChallengePanel, WhileTheListIsPendingThePageStaysEmptyAndTheMenuWorks) {
     // Nothing waits for the reply: the menu goes on to a game's help page.
     player.press("modes.btn1");
     EXPECT_EQ(root->currentLabel(), "howto");
+}
+
+// While the list loads, its label shows whole under the ring.
+TEST_F(ChallengePanel, TheLoadingLabelShowsWhole) {
+    welcomed();
+    LarkServer::Reply never;
+    never.hang = true;
+    serve().reply(kListPath, never);
+    bootToMenu();
+    ASSERT_TRUE(frameUntil([this] { return !listRequests().empty(); }, std::chrono::seconds(5)));
+    openPanel();
+    player.frames(6);
+    ASSERT_TRUE(visible("mcChallenge.mcLoading"));
+    auto label = std::dynamic_pointer_cast<rt::TextField>(player.find("mcChallenge.mcLoading.label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "LOADING CHALLENGES...");
+    EXPECT_TRUE(TextFit::fits(*label)) << label->textWidth() << " in " << label->boxWidth();
+    rt::Rectangle box = label->getBounds(player.stage().get());
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, 400);
+    shootAndDecode(player, dir, "challenges-loading.png");
 }
 
 // The menu frame places a new panel each time it is entered; the request of the one before still runs.
