@@ -142,7 +142,7 @@ void MainTimeline::showMenu() {
     press(clip("btnImage"), this, &MainTimeline::openImage);
     showIf(clip("btnBrowser"), !stored("btnBrowser").looseEquals(Value(1)));
 
-    // The favourites button shows when any slot holds a game.
+    // The favourites button shows when any slot holds a game (a stored number that is no game is an empty slot).
     auto btnFav = clip("btnFav");
     auto mcSlots = clip("mcSlots");
     showIf(btnFav, false);
@@ -152,7 +152,7 @@ void MainTimeline::showMenu() {
     Value slots = mcSlots ? mcSlots->get("slots") : Value();
     Value slotData = slots.isNullish() ? rt::SharedObject::getLocal("slotss")->dataValue() : slots.get("data");
     for (int s = 1; s <= 7; ++s) {
-        if (!rt::greaterThan(slotData.get("s" + std::to_string(s)), Value(0))) continue;
+        if (!hasGameFrame(slotData.get("s" + std::to_string(s)).toNumber())) continue;
         showIf(btnFav, true);
         press(btnFav, this, &MainTimeline::showFavs);
         break;

@@ -166,15 +166,15 @@ def favourites():
     symbols["SlotsInfo"] = {"frames": 3, "class": "RestingClip", "placements": [
         place("tf_info", 0, 0, **{"from": f + 1, "to": f + 1},
               text=text(h, 320, 24, size=16, color=MUTED, align="center")) for f, h in enumerate(hints)]}
-    # One background per slot: a dark card with a stripe of the slot's own colour.
+    # One background per slot: a cream card with a stripe of the slot's own colour.
     symbols["SlotBack"] = {"frames": 7, "class": "RestingClip", "placements": [
         {"name": "face", "from": f + 1, "to": f + 1,
-         "shape": card(0, 0, 320, 54, fill=TEXT, line=None, r=12) + [
+         "shape": card(0, 0, 320, 54, fill=BG, r=12) + [
              ["beginFill", c, 1], ["roundRect", 0, 0, 12, 54, 12, 12], ["rect", 6, 0, 6, 54], ["endFill"]]}
         for f, c in enumerate(SLOT_COLOURS)]}
     symbols["SlotButton"] = {"frames": 1, "placements": [
         place("bc", 0, 0, symbol="SlotBack"),
-        place("tf", 24, 13, text=text("", 284, 28, size=20, color=WHITE, bold=True)),
+        place("tf", 24, 13, text=text("", 284, 28, size=20, color=TEXT, bold=True)),
     ]}
     label_button("SlotsExitButton", "CLOSE", 160, 48)
     pl = [shade(), {"name": "card", "shape": card(20, 60, 360, 596)},
