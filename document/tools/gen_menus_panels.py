@@ -146,8 +146,9 @@ def category_browser():
     for k in range(7):
         pl.append(button(place("c%d" % (k + 1), 10 + (k % 2) * 196, 56 + (k // 2) * 44,
                                symbol="CategoryButton%d" % (k + 1), **opened)))
+    # Seven rows of five; the last row keeps a margin of 30 from the stage's bottom.
     for k in range(35):
-        pl.append(button(place("b%d" % (k + 1), 10 + (k % 5) * 76, 236 + (k // 5) * 64, symbol="ThumbButton",
+        pl.append(button(place("b%d" % (k + 1), 10 + (k % 5) * 76, 232 + (k // 5) * 63, symbol="ThumbButton",
                                **opened)))
     pl.append(place("mcLoad", 0, 420, mouseEnabled=False, mouseChildren=False, symbol="placeHolder_79", **opened))
     symbols["btnCategory_62"] = {"frames": 2, "placements": pl}
