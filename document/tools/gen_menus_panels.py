@@ -307,9 +307,10 @@ def player_editor():
         {"name": "face", "shape": card(0, 0, 44, 44, fill=ACCENT2, line=None, r=12) + [
             ["lineStyle", 3, WHITE, 1, "round"], ["moveTo", 15, 15], ["lineTo", 29, 29], ["moveTo", 29, 15],
             ["lineTo", 15, 29]]}]}
-    # The help covers the fields and keys; the buttons below (help, close, play) stay within reach.
+    # The help lies on a shade over the whole stage, which takes every press below it: only its own buttons
+    # close it.
     symbols["EditorHelp"] = {"frames": 1, "placements": [
-        {"name": "shade", "shape": [["beginFill", TEXT, 0.45], ["rect", 0, 0, 400, 506], ["endFill"]]},
+        shade(),
         {"name": "card", "shape": card(30, 150, 340, 340)},
         place("tf_title", 50, 168, text=text("TAKE TURNS", 250, 32, size=24, color=ACCENT, bold=True)),
         button(place("btnClose", 314, 160, symbol="HelpCloseButton")),
@@ -360,13 +361,15 @@ def player_editor():
                 text=text("0 PLAYERS", 180, 26, size=18, color=MUTED, bold=True, align="right"))]
     for k in range(5):
         pl.append(button(place("f%d" % (k + 1), 20, 60 + k * 58, symbol="NameField", **e)))
-    rows = [(range(2, 12), 5, 356), (range(12, 21), 24, 404), (range(21, 28), 24, 452)]
+    # Rows of keys centred on the stage (the widest, ten keys, keeps 11 px from either edge).
+    pitch = 38
+    rows = [(range(2, 12), 11, 356), (range(12, 21), 30, 404), (range(21, 28), 30, 452)]
     for keys, x0, y in rows:
         for j, n in enumerate(keys):
-            pl.append(button(place("btn%d" % n, x0 + j * 39, y, symbol="LetterKey", **e)))
+            pl.append(button(place("btn%d" % n, x0 + j * pitch, y, symbol="LetterKey", **e)))
     # the spare key types nothing and stays out of sight
-    pl.append(place("btn1", 5, 452, visible=False, symbol="LetterKey", **e))
-    pl.append(button(place("btnBack", 24 + 7 * 39, 452, symbol="BackKey", **e)))
+    pl.append(place("btn1", 11, 452, visible=False, symbol="LetterKey", **e))
+    pl.append(button(place("btnBack", 30 + 7 * pitch, 452, symbol="BackKey", **e)))
     pl.append(button(place("btnErase", 16, 516, symbol="EraseAllButton", **e)))
     pl.append(button(place("btnHelp", 146, 516, symbol="EditorHelpButton", **e)))
     pl.append(button(place("btnClose", 204, 516, symbol="EditorCloseButton", **e)))

@@ -230,6 +230,9 @@ TEST_F(HelpScreen, ThePlayerEditorCanBeClosedAndTurnsMultiplayerOffAgain) {
     player.press("btnMulti");
     EXPECT_EQ(root->multiplayer, 1);
     EXPECT_TRUE(visible("mcPlayers"));
+    // The first opening shows the help over the editor; it takes every press until closed.
+    ASSERT_TRUE(visible("mcPlayers.mcHelp"));
+    player.press("mcPlayers.mcHelp.btnExit");
     player.press("mcPlayers.btnClose");
     EXPECT_EQ(root->multiplayer, 0);
     EXPECT_FALSE(visible("mcPlayers"));
