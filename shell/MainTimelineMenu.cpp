@@ -1,7 +1,9 @@
 // Menu frame, help frame, the ways into a game and the relax switch.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "runtime/display/TextField.h"
 #include "runtime/sound/SoundMixer.h"
@@ -164,7 +166,26 @@ void MainTimeline::showMenu() {
         rt::SoundMixer::setSoundTransform(rt::SoundTransform(0, 0));
     }
     if (stored("setChal").looseEquals(Value(2))) showIf(clip("btnChall"), false);
+    layOutIcons();
     if (stored("setScreen").looseEquals(Value(1))) openImage(nullptr);
+}
+
+void MainTimeline::layOutIcons() {
+    // The icons stand side by side in this order, 64 apart, the row centred: a hidden one leaves no gap.
+    static constexpr std::array<const char*, 6> kIcons = {"btnStats", "btnChall", "btnRes100",
+                                                          "btnFav",   "btnImage", "btnPrivacy"};
+    constexpr double kPitch = 64, kFirstOfSix = 20;
+    std::vector<rt::DisplayObjectPtr> shown;
+    for (const char* name : kIcons)
+        if (auto icon = getChildByName(name); icon && icon->visible()) shown.push_back(icon);
+    double x = kFirstOfSix + (static_cast<double>(kIcons.size()) - static_cast<double>(shown.size())) * kPitch / 2;
+    for (const auto& icon : shown) {
+        icon->setX(x);
+        // The NEW badge rides on the corner of the screens button.
+        if (icon->name() == "btnImage")
+            if (auto badge = getChildByName("btnBrowser")) badge->setX(x + 24);
+        x += kPitch;
+    }
 }
 
 void MainTimeline::showHelp() {

@@ -402,6 +402,8 @@ def root_frames():
     pl.append({"name": "helpHeader", **h, "shape": [["beginFill", ACCENT, 1], ["rect", 0, 0, 400, 60], ["endFill"]]})
     pl.append(place("tf_howto", 0, 14, mouseEnabled=False, **h,
                     text=text("HOW TO PLAY", 400, 32, size=24, color=WHITE, bold=True, align="center")))
+    # The page lies on a card that reaches down to the controls, as the panels' cards do.
+    pl.append({"name": "helpCard", **h, "shape": card(6, 68, 388, 482)})
     pl.append(place("mcHelp", 0, 76, symbol="helps_202", **h))
     pl.append(place("r", 60, 430, mouseEnabled=False, mouseChildren=False, symbol="RelaxNotice", **h))
     pl.append(place("btnInfo", 32, 494, mouseEnabled=False, mouseChildren=False, symbol="InfoBubble", **h))

@@ -1,4 +1,6 @@
 // The menu frame and the paged game menu on the real document.
+#include <vector>
+
 #include "menus/GameMenu.h"
 #include "runtime/display/TextField.h"
 #include "runtime/sound/SoundMixer.h"
@@ -236,6 +238,7 @@ TEST_F(MenuFrame, TheTotalShowsAsDecimalTextAndAMissingTotalAsZero) {
     EXPECT_EQ(text("tf_overall"), "0");
     EXPECT_EQ(root->overall, 0);
 }
+
 // The total stands clear of the category browser's button and the mute button, every digit inside its box:
 // a long total is shrunk, never cut.
 TEST_F(MenuFrame, TheTotalShowsWholeHoweverLong) {
@@ -254,6 +257,33 @@ TEST_F(MenuFrame, TheTotalShowsWholeHoweverLong) {
         if (std::string(total) == "3") {
             EXPECT_EQ(tf->defaultTextFormat().size, 22) << "a short total keeps its size";
         }
+        TearDown();
+    }
+}
+
+// The icon row closes up around a hidden button (FAVOURITES with no kept game, CHALLENGE switched off) and
+// stays centred; the NEW badge rides on the screens button.
+TEST_F(MenuFrame, TheIconRowLeavesNoGapForAHiddenButton) {
+    const char* icons[] = {"btnStats", "btnChall", "btnRes100", "btnFav", "btnImage", "btnPrivacy"};
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> stores;
+        std::size_t shown;
+    } cases[] = {
+        {"no favourites", {}, 5},
+        {"favourites", {{"slotss", R"({"s1": 12})"}}, 6},
+        {"no favourites, no challenges", {{"larkspoonpro", R"({"setHow": 1, "setChal": 2, "setScreen": 2})"}}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bootToMenu(c.stores);
+        std::vector<double> xs;
+        for (const char* name : icons)
+            if (visible(name)) xs.push_back(player.read(std::string(name) + ".x").toNumber());
+        ASSERT_EQ(xs.size(), c.shown);
+        for (std::size_t k = 1; k < xs.size(); ++k) EXPECT_EQ(xs[k] - xs[k - 1], 64) << k;
+        EXPECT_EQ(xs.front() + xs.back() + 48, 408) << "the row is centred as the full row of six is";
+        EXPECT_EQ(player.read("btnBrowser.x").toNumber(), player.read("btnImage.x").toNumber() + 24);
         TearDown();
     }
 }

@@ -250,6 +250,14 @@ TEST_F(ChallengePanel, WhileTheListIsPendingThePageStaysEmptyAndTheMenuWorks) {
     EXPECT_EQ(root->currentLabel(), "howto");
 }
 
+// True when a press at (x, y) lands on `path` or on something inside it.
+bool landsOn(rt::HeadlessPlayer& player, double x, double y, const std::string& path) {
+    auto on = player.find(path);
+    for (auto t = player.stage()->hitTarget(x, y); t && on; t = t->parent())
+        if (t == on) return true;
+    return false;
+}
+
 // While the list loads, its label shows whole under the ring.
 TEST_F(ChallengePanel, TheLoadingLabelShowsWhole) {
     welcomed();
@@ -269,6 +277,40 @@ TEST_F(ChallengePanel, TheLoadingLabelShowsWhole) {
     EXPECT_GE(box.x, 0);
     EXPECT_LE(box.x + box.width, 400);
     shootAndDecode(player, dir, "challenges-loading.png");
+}
+
+// The header spans the stage with the close button at its right end, as the other panels have it.
+TEST_F(ChallengePanel, TheHeaderSpansTheStage) {
+    welcomed();
+    bootToMenu();
+    openPanel();
+    for (double x : {4.0, 200.0, 330.0, 396.0}) EXPECT_TRUE(landsOn(player, x, 4, "mcChallenge")) << x;
+    rt::Rectangle exit = player.require("mcChallenge.btnExit")->getBounds(player.stage().get());
+    EXPECT_GE(exit.x + exit.width, 388);
+    auto image = shootAndDecode(player, dir, "challenges-list.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(rgbAt(*image, 396, 50), 0x2e5e8cu) << "the header's accent reaches the right edge";
+}
+
+// The welcome card lies on a veil that shades the panel and takes every press below the card.
+TEST_F(ChallengePanel, TheWelcomeCardLiesOnAVeil) {
+    bootToMenu();
+    openPanel();
+    ASSERT_EQ(label("mcChallenge.mcInfo"), "welcome");
+    for (auto [x, y] : {std::pair{20.0, 20.0}, {370.0, 26.0}, {320.0, 82.0}, {200.0, 600.0}, {200.0, 670.0}})
+        EXPECT_TRUE(landsOn(player, x, y, "mcChallenge.mcInfo")) << x << ", " << y;
+    player.pressAt(370, 26);
+    EXPECT_TRUE(visible("mcChallenge"));
+    EXPECT_TRUE(visible("mcChallenge.mcInfo"));
+    auto image = shootAndDecode(player, dir, "challenges-welcome.png");
+    ASSERT_NE(image, nullptr);
+    // Beside and below the card the panel's cream is shaded.
+    EXPECT_LT(lightness(rgbAt(*image, 4, 600)), 0xc0) << std::hex << rgbAt(*image, 4, 600);
+    player.press("mcChallenge.mcInfo.btnExit");
+    EXPECT_FALSE(visible("mcChallenge.mcInfo"));
+    image = shootAndDecode(player, dir, "challenges-closed-welcome.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_GT(lightness(rgbAt(*image, 4, 600)), 0xd8) << std::hex << rgbAt(*image, 4, 600);
 }
 
 // The menu frame places a new panel each time it is entered; the request of the one before still runs.
