@@ -57,7 +57,7 @@ int checkDocument(const rt::ProgramOptions& o) {
 // Runs the script and the frames asked for, then writes the screenshot.
 int runHeadless(rt::HeadlessPlayer& player, const rt::ProgramOptions& o) {
     if (!o.script.empty()) {
-        rt::ScriptRunner runner(player, std::cout, std::cerr);
+        rt::ScriptRunner runner(player, std::cout, std::cerr, std::string(kProgram) + ": ");
         if (runner.runFile(o.script) != 0) return 1;
     }
     if (o.frames > 0) player.frames(o.frames);

@@ -5,6 +5,7 @@
 
 #include "menus/CategoryLoader.h"
 #include "menus/GameTitles.h"
+#include "shared/stageclips/TextFit.h"
 #include "shared/widgets/HostLink.h"
 #include "runtime/display/TextField.h"
 
@@ -139,8 +140,10 @@ void CategoryBrowser::startShowing() {
         button->setVisible(true);
         button->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &CategoryBrowser::playGame);
         button->setMouseChildren(false);
+        // A long title is set smaller rather than broken inside a word or cut at the tile's edge.
         if (auto name = button->child<rt::TextField>("tf_name"))
-            name->setText(getName(rt::Value(labelNumber(thumb ? thumb->currentFrameLabel() : ""))));
+            TextFit::fit(*name, getName(rt::Value(labelNumber(thumb ? thumb->currentFrameLabel() : ""))),
+                         kThumbTitleSize, kSmallestThumbTitleSize);
     }
     if (auto load = mcLoad()) load->gotoAndStop(rt::Value("loaded"));
 }

@@ -17,6 +17,8 @@ public:
     CategoryBrowser();
 
     enum Frame { kClosed = 1, kOpen = 2 };
+    // A thumbnail's title: the art's size, and the smallest a long title is set at to fit its tile.
+    static constexpr double kThumbTitleSize = 11, kSmallestThumbTitleSize = 7;
 
     rt::Value totalButtons;          // thumbnail buttons: 35
     rt::Value totalCat;              // categories: 7

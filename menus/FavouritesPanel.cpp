@@ -41,7 +41,8 @@ void FavouritesPanel::setSlots() {
         if (!slot) continue;
         auto tf = slot->child<rt::TextField>("tf");
         double game = data.get("s" + std::to_string(i)).toNumber();
-        if (game == 0 || std::isnan(game)) {
+        // A stored number that is no game (9999, -4, from a damaged store) shows as the empty slot it acts as.
+        if (!GameTitles::isGame(game)) {
             if (tf) {
                 tf->setText("EMPTY SLOT");
                 tf->setTextColor(kEmptyColour);
@@ -49,7 +50,10 @@ void FavouritesPanel::setSlots() {
             slot->set("gameMode", rt::Value(0));
         } else {
             slot->set("gameMode", rt::Value(game));
-            if (tf) tf->setText(getName(rt::Value(game)));
+            if (tf) {
+                tf->setText(getName(rt::Value(game)));
+                tf->setTextColor(kSavedColour);
+            }
         }
         if (auto bc = slot->child<rt::MovieClip>("bc")) bc->gotoAndStop(rt::Value(i));
         slot->buttonMode = true;

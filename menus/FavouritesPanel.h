@@ -31,8 +31,9 @@ public:
     void initExit();
     void closeSlots(rt::MouseEvent& e);
 
-    static constexpr std::uint32_t kEmptyColour = 0x999999;
-    static constexpr std::uint32_t kSavedColour = 0xFFFFFF;
+    // The slot's title: muted text for an empty slot, text colour for a kept game (on the slot's cream card).
+    static constexpr std::uint32_t kEmptyColour = 0x5f6b73;
+    static constexpr std::uint32_t kSavedColour = 0x2b2b2b;
     static constexpr int kSlots = 7;
 };
 

@@ -181,7 +181,10 @@ void SettingsPanel::setScoring(rt::MouseEvent&) { toggle("btnScoring", "scoring"
 void SettingsPanel::setChal(rt::MouseEvent&) {
     if (!child<rt::MovieClip>("btnChal")) return;
     bool on = toggle("btnChal", "setChal");
-    if (auto button = HostLink::rootField(*this, "btnChall").as<rt::DisplayObject>()) button->setVisible(on);
+    if (auto button = HostLink::rootField(*this, "btnChall").as<rt::DisplayObject>()) {
+        button->setVisible(on);
+        HostLink::call(*this, "layOutIcons");
+    }
 }
 
 void SettingsPanel::setSound(rt::MouseEvent& e) {

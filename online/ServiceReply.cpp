@@ -13,6 +13,35 @@ int ServiceReply::count(const rt::Value& cant, int cap) {
     return n < cap ? static_cast<int>(n) : cap;
 }
 
+namespace {
+
+// True when `s` from `from` on is 1 to `most` decimal digits and nothing else.
+bool replyDigitsOnly(const std::string& s, std::size_t from, std::size_t most) {
+    if (s.size() <= from || s.size() - from > most) return false;
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+int ServiceReply::listCount(const rt::Value& cant, int cap) {
+    if (cant.isNullish()) return -1;
+    const std::string s = cant.toString();
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return -1;
+    const std::size_t first = s.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    if (s.size() - first > 9) return cap;
+    const int n = std::stoi(s.substr(first));
+    return n < cap ? n : cap;
+}
+
+bool ServiceReply::isWholeScore(const rt::Value& field) {
+    if (field.isNullish()) return false;
+    const std::string s = field.toString();
+    return replyDigitsOnly(s, !s.empty() && s[0] == '-' ? 1 : 0, 15);
+}
+
 bool ServiceReply::isNumber(const rt::Value& field) {
     if (field.isNullish()) return false;
     const std::string s = field.toString();

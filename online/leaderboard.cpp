@@ -304,15 +304,19 @@ void leaderboard::onResLoad(rt::Event*) {
     }
     if (!myLoaderRes) return;
     const Value data = myLoaderRes->data;
-    if (!data.isObject()) return;
+    // A reply that is no list (an empty body, an error page sent as a success, a count that is not a whole
+    // number from 0) fails as a failed request does, rather than showing an empty list with no word.
+    const int rows = data.isObject() ? ServiceReply::listCount(data.get("cant")) : -1;
+    if (rows < 0) return connectionFailed();
     auto holder = child<rt::DisplayObjectContainer>("holder");
     if (!holder) return;
-    const int rows = ServiceReply::count(data.get("cant"));
     for (int i = 0; i < rows; ++i) {
         const std::string n = std::to_string(i);
         const Value nick = data.get("nick" + n), score = data.get("score" + n);
         // A reply announcing more records than it holds builds only the ones it has.
         if (nick.isUndefined() || score.isUndefined()) break;
+        // A score that is not a whole number ("NaN", "1e300") is no score: its row is left out.
+        if (!ServiceReply::isWholeScore(score)) continue;
         auto row =
             std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::SymbolRegistry::instance().create("Entry"));
         if (!row) break;

@@ -196,6 +196,7 @@ void MainTimeline::exposeMembers() {
     plain("saveNames", [this](const rt::Args& a) { saveNames(arg(a, 0)); });
     plain("eraseNames", [this](const rt::Args&) { eraseNames(); });
 
+    plain("layOutIcons", [this](const rt::Args&) { layOutIcons(); });
     handler("showRes", &MainTimeline::showRes);
     plain("showResScreens", [this](const rt::Args& a) { showResScreens(arg(a, 0)); });
     plain("submit", [this](const rt::Args& a) { submit(arg(a, 0)); });

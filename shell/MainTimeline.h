@@ -144,6 +144,7 @@ public:
     // ---- menu, help and game entry (MainTimelineMenu.cpp) ----
     void showMenu();                             // "menu"
     void showHelp();                             // "howto": the help screen of `gameMode`
+    void layOutIcons();                          // (by name) the menu's icon row: shown buttons, no gaps
     void startGame(rt::Event* e);                // (by name) a game button: its `num` to "howto"
     void startScreen(const Value& index);        // (by name) a gallery screen: its game to "howto"
     void finalStart(rt::Event* e = nullptr);     // (by name) the start button: the frame of `gameMode`
@@ -239,6 +240,10 @@ public:
 private:
     void exposeMembers();
     void applyStoreDefaults();
+    // Shows `overall` in this screen's `tf_overall`, at the art's size `artSize` or smaller so that a long
+    // total fits whole.
+    void showOverall(double artSize);
+    static constexpr double kMenuTotalSize = 22, kResultTotalSize = 32;  // `tf_overall` in the art
 };
 
 }  // namespace lark

@@ -1,7 +1,9 @@
 // Menu frame, help frame, the ways into a game and the relax switch.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "runtime/display/TextField.h"
 #include "runtime/sound/SoundMixer.h"
@@ -9,6 +11,7 @@
 #include "shared/sounds/Ding.h"
 #include "shared/sounds/endSound.h"
 #include "shared/stageclips/ClipAccess.h"
+#include "shared/stageclips/TextFit.h"
 #include "shell/MainTimeline.h"
 
 namespace lark {
@@ -118,7 +121,7 @@ void MainTimeline::showMenu() {
     score = 0;
     // A total that is missing or not a number counts as 0.
     overall = storedNumber("total");
-    if (auto tf = field("tf_overall")) tf->setText(rt::numberToString(overall));
+    showOverall(kMenuTotalSize);
     soundComplete = false;
 
     if (auto res = clip("btnRes100")) {
@@ -141,7 +144,7 @@ void MainTimeline::showMenu() {
     press(clip("btnImage"), this, &MainTimeline::openImage);
     showIf(clip("btnBrowser"), !stored("btnBrowser").looseEquals(Value(1)));
 
-    // The favourites button shows when any slot holds a game.
+    // The favourites button shows when any slot holds a game (a stored number that is no game is an empty slot).
     auto btnFav = clip("btnFav");
     auto mcSlots = clip("mcSlots");
     showIf(btnFav, false);
@@ -151,7 +154,7 @@ void MainTimeline::showMenu() {
     Value slots = mcSlots ? mcSlots->get("slots") : Value();
     Value slotData = slots.isNullish() ? rt::SharedObject::getLocal("slotss")->dataValue() : slots.get("data");
     for (int s = 1; s <= 7; ++s) {
-        if (!rt::greaterThan(slotData.get("s" + std::to_string(s)), Value(0))) continue;
+        if (!hasGameFrame(slotData.get("s" + std::to_string(s)).toNumber())) continue;
         showIf(btnFav, true);
         press(btnFav, this, &MainTimeline::showFavs);
         break;
@@ -163,7 +166,26 @@ void MainTimeline::showMenu() {
         rt::SoundMixer::setSoundTransform(rt::SoundTransform(0, 0));
     }
     if (stored("setChal").looseEquals(Value(2))) showIf(clip("btnChall"), false);
+    layOutIcons();
     if (stored("setScreen").looseEquals(Value(1))) openImage(nullptr);
+}
+
+void MainTimeline::layOutIcons() {
+    // The icons stand side by side in this order, 64 apart, the row centred: a hidden one leaves no gap.
+    static constexpr std::array<const char*, 6> kIcons = {"btnStats", "btnChall", "btnRes100",
+                                                          "btnFav",   "btnImage", "btnPrivacy"};
+    constexpr double kPitch = 64, kFirstOfSix = 20;
+    std::vector<rt::DisplayObjectPtr> shown;
+    for (const char* name : kIcons)
+        if (auto icon = getChildByName(name); icon && icon->visible()) shown.push_back(icon);
+    double x = kFirstOfSix + (static_cast<double>(kIcons.size()) - static_cast<double>(shown.size())) * kPitch / 2;
+    for (const auto& icon : shown) {
+        icon->setX(x);
+        // The NEW badge rides on the corner of the screens button.
+        if (icon->name() == "btnImage")
+            if (auto badge = getChildByName("btnBrowser")) badge->setX(x + 24);
+        x += kPitch;
+    }
 }
 
 void MainTimeline::showHelp() {
@@ -301,6 +323,11 @@ void MainTimeline::setPage(const Value& p) {
     page = p.toNumber();
     // Not flushed: the next flush of the main store writes it.
     if (sopic) sopic->dataValue().set("page", p);
+}
+
+void MainTimeline::showOverall(double artSize) {
+    // The smallest size keeps the longest total the store can hold ("1.7976931348623157e+308") whole.
+    if (auto tf = field("tf_overall")) TextFit::fit(*tf, rt::numberToString(overall), artSize, 6);
 }
 
 }  // namespace lark

@@ -98,7 +98,7 @@ void MainTimeline::showResult() {
     }
 
     overall = storedNumber("total");
-    if (auto tf = field("tf_overall")) tf->setText(rt::numberToString(overall));
+    showOverall(kResultTotalSize);
 
     setMute();
     checkTotal();

@@ -398,8 +398,10 @@ def root_frames():
                     text=text("LARKSPOON", 190, 36, size=28, color=ACCENT, bold=True)))
     pl.append(place("tf_overallCaption", 206, 8, mouseEnabled=False, **m,
                     text=text("TOTAL SCORE", 128, 16, size=12, color=MUTED, align="right")))
-    pl.append(place("tf_overall", 206, 24, mouseEnabled=False, **m,
-                    text=text("0", 128, 28, size=22, color=TEXT, bold=True, align="right")))
+    # Between the category browser's button (to x 245) and the mute button (from x 344); the menu's script
+    # shrinks a long total to fit.
+    pl.append(place("tf_overall", 248, 24, mouseEnabled=False, **m,
+                    text=text("0", 92, 28, size=22, color=TEXT, bold=True, align="right")))
     icons = [("btnStats", "NewsButton"), ("btnChall", "ChallengesButton"), ("btnRes100", "RankingButton"),
              ("btnFav", "FavouritesButton"), ("btnImage", "ScreensButton"), ("btnPrivacy", "SettingsButton")]
     for k, (name, sym) in enumerate(icons):
@@ -416,6 +418,8 @@ def root_frames():
     pl.append({"name": "helpHeader", **h, "shape": [["beginFill", ACCENT, 1], ["rect", 0, 0, 400, 60], ["endFill"]]})
     pl.append(place("tf_howto", 0, 14, mouseEnabled=False, **h,
                     text=text("HOW TO PLAY", 400, 32, size=24, color=WHITE, bold=True, align="center")))
+    # The page lies on a card that reaches down to the controls, as the panels' cards do.
+    pl.append({"name": "helpCard", **h, "shape": card(6, 68, 388, 482)})
     pl.append(place("mcHelp", 0, 76, symbol="helps_202", **h))
     pl.append(place("r", 60, 430, mouseEnabled=False, mouseChildren=False, symbol="RelaxNotice", **h))
     pl.append(place("btnInfo", 32, 494, mouseEnabled=False, mouseChildren=False, symbol="InfoBubble", **h))

@@ -146,8 +146,9 @@ def category_browser():
     for k in range(7):
         pl.append(button(place("c%d" % (k + 1), 10 + (k % 2) * 196, 56 + (k // 2) * 44,
                                symbol="CategoryButton%d" % (k + 1), **opened)))
+    # Seven rows of five; the last row keeps a margin of 30 from the stage's bottom.
     for k in range(35):
-        pl.append(button(place("b%d" % (k + 1), 10 + (k % 5) * 76, 236 + (k // 5) * 64, symbol="ThumbButton",
+        pl.append(button(place("b%d" % (k + 1), 10 + (k % 5) * 76, 232 + (k // 5) * 63, symbol="ThumbButton",
                                **opened)))
     pl.append(place("mcLoad", 0, 420, mouseEnabled=False, mouseChildren=False, symbol="placeHolder_79", **opened))
     symbols["btnCategory_62"] = {"frames": 2, "placements": pl}
@@ -166,15 +167,15 @@ def favourites():
     symbols["SlotsInfo"] = {"frames": 3, "class": "RestingClip", "placements": [
         place("tf_info", 0, 0, **{"from": f + 1, "to": f + 1},
               text=text(h, 320, 24, size=16, color=MUTED, align="center")) for f, h in enumerate(hints)]}
-    # One background per slot: a dark card with a stripe of the slot's own colour.
+    # One background per slot: a cream card with a stripe of the slot's own colour.
     symbols["SlotBack"] = {"frames": 7, "class": "RestingClip", "placements": [
         {"name": "face", "from": f + 1, "to": f + 1,
-         "shape": card(0, 0, 320, 54, fill=TEXT, line=None, r=12) + [
+         "shape": card(0, 0, 320, 54, fill=BG, r=12) + [
              ["beginFill", c, 1], ["roundRect", 0, 0, 12, 54, 12, 12], ["rect", 6, 0, 6, 54], ["endFill"]]}
         for f, c in enumerate(SLOT_COLOURS)]}
     symbols["SlotButton"] = {"frames": 1, "placements": [
         place("bc", 0, 0, symbol="SlotBack"),
-        place("tf", 24, 13, text=text("", 284, 28, size=20, color=WHITE, bold=True)),
+        place("tf", 24, 13, text=text("", 284, 28, size=20, color=TEXT, bold=True)),
     ]}
     label_button("SlotsExitButton", "CLOSE", 160, 48)
     pl = [shade(), {"name": "card", "shape": card(20, 60, 360, 596)},
@@ -306,9 +307,10 @@ def player_editor():
         {"name": "face", "shape": card(0, 0, 44, 44, fill=ACCENT2, line=None, r=12) + [
             ["lineStyle", 3, WHITE, 1, "round"], ["moveTo", 15, 15], ["lineTo", 29, 29], ["moveTo", 29, 15],
             ["lineTo", 15, 29]]}]}
-    # The help covers the fields and keys; the buttons below (help, close, play) stay within reach.
+    # The help lies on a shade over the whole stage, which takes every press below it: only its own buttons
+    # close it.
     symbols["EditorHelp"] = {"frames": 1, "placements": [
-        {"name": "shade", "shape": [["beginFill", TEXT, 0.45], ["rect", 0, 0, 400, 506], ["endFill"]]},
+        shade(),
         {"name": "card", "shape": card(30, 150, 340, 340)},
         place("tf_title", 50, 168, text=text("TAKE TURNS", 250, 32, size=24, color=ACCENT, bold=True)),
         button(place("btnClose", 314, 160, symbol="HelpCloseButton")),
@@ -359,13 +361,15 @@ def player_editor():
                 text=text("0 PLAYERS", 180, 26, size=18, color=MUTED, bold=True, align="right"))]
     for k in range(5):
         pl.append(button(place("f%d" % (k + 1), 20, 60 + k * 58, symbol="NameField", **e)))
-    rows = [(range(2, 12), 5, 356), (range(12, 21), 24, 404), (range(21, 28), 24, 452)]
+    # Rows of keys centred on the stage (the widest, ten keys, keeps 11 px from either edge).
+    pitch = 38
+    rows = [(range(2, 12), 11, 356), (range(12, 21), 30, 404), (range(21, 28), 30, 452)]
     for keys, x0, y in rows:
         for j, n in enumerate(keys):
-            pl.append(button(place("btn%d" % n, x0 + j * 39, y, symbol="LetterKey", **e)))
+            pl.append(button(place("btn%d" % n, x0 + j * pitch, y, symbol="LetterKey", **e)))
     # the spare key types nothing and stays out of sight
-    pl.append(place("btn1", 5, 452, visible=False, symbol="LetterKey", **e))
-    pl.append(button(place("btnBack", 24 + 7 * 39, 452, symbol="BackKey", **e)))
+    pl.append(place("btn1", 11, 452, visible=False, symbol="LetterKey", **e))
+    pl.append(button(place("btnBack", 30 + 7 * pitch, 452, symbol="BackKey", **e)))
     pl.append(button(place("btnErase", 16, 516, symbol="EraseAllButton", **e)))
     pl.append(button(place("btnHelp", 146, 516, symbol="EditorHelpButton", **e)))
     pl.append(button(place("btnClose", 204, 516, symbol="EditorCloseButton", **e)))

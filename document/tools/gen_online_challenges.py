@@ -12,7 +12,7 @@ from docgen import (ACCENT, ACCENT2, AMBER, BG, GREEN, GREY, MUTED, OUTLINE, RED
 symbols = {}
 
 # ---- the panel ----------------------------------------------------------------------------------------------
-# The top right corner (x 336 on, 52 high) is left open: the root's sound button stays reachable there.
+# A full-width header with the close button at its right end, as the other panels of the menu have.
 HEADER_H = 52
 symbols["Symbol9_88"] = {"frames": 1, "class": "RestingClip", "placements": [  # the header's flag
     {"name": "pole", "shape": [["lineStyle", 3, WHITE, 1, "round"], ["moveTo", 16, 40], ["lineTo", 16, 10],
@@ -52,8 +52,9 @@ for name, left in (("ChallengePrevButton", True), ("ChallengeNextButton", False)
         {"name": "face", "shape": card(0, 0, 72, 44, fill=ACCENT, line=None) + chevron(left, 72, 44)}]}
 symbols["ChallengeHolder"] = {"frames": 1, "placements": []}
 # The loading indicator: a ring of eight dots with one bright dot going round.
-loading = [place("label", 0, 70, text=text("LOADING CHALLENGES...", 160, 22, size=16, color=MUTED, bold=True,
-                                            align="center"))]
+# The label is centred under the ring (x 80) and wide enough for its text.
+loading = [place("label", -50, 70, text=text("LOADING CHALLENGES...", 260, 22, size=16, color=MUTED, bold=True,
+                                             align="center"))]
 for k in range(8):
     ops = []
     for j in range(8):
@@ -74,6 +75,9 @@ def on(a, b, p):
     info.append(p)
 
 
+# The welcome and help cards lie on a veil over the whole stage (the clip stands at x 30, y 140), which takes
+# every press below them.
+on(1, 2, {"name": "veil", "shape": [["beginFill", TEXT, 0.45], ["rect", -30, -140, 400, 700], ["endFill"]]})
 on(1, 2, {"name": "card", "shape": card(0, 0, INFO_W, INFO_H, line=ACCENT)})
 on(1, 1, place("tf_head", 20, 24, text=text("WELCOME!", 300, 32, size=24, color=ACCENT, bold=True,
                                               align="center")))
@@ -115,12 +119,12 @@ symbols["ChallengeInfoCloseCross"] = {"frames": 1, "placements": [
 
 panel = [
     {"name": "back", "shape": [["beginFill", BG, 1], ["rect", 0, HEADER_H, 400, 700 - HEADER_H], ["endFill"],
-                               ["beginFill", ACCENT, 1], ["rect", 0, 0, 336, HEADER_H], ["endFill"]]},
+                               ["beginFill", ACCENT, 1], ["rect", 0, 0, 400, HEADER_H], ["endFill"]]},
     place("flag", 6, 2, symbol="Symbol9_88"),
     place("tf_title", 56, 10, mouseEnabled=False,
-          text=text("CHALLENGES", 166, 32, size=22, color=WHITE, bold=True)),
-    button(place("btnHelp", 228, 2, symbol="ChallengeIconButton_help")),
-    button(place("btnExit", 284, 2, symbol="ChallengeIconButton_exit")),
+          text=text("CHALLENGES", 220, 32, size=22, color=WHITE, bold=True)),
+    button(place("btnHelp", 288, 2, symbol="ChallengeIconButton_help")),
+    button(place("btnExit", 344, 2, symbol="ChallengeIconButton_exit")),
     place("rewardCard", 12, 58, symbol="Symbol16copy8_108"),
     place("trophy", 20, 62, symbol="Symbol134_115"),
     place("tf_score", 64, 66, mouseEnabled=False, text=text("0", 80, 30, size=24, color=TEXT, bold=True)),

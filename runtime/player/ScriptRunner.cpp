@@ -1,10 +1,13 @@
 #include "runtime/player/ScriptRunner.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "runtime/player/HeadlessPlayer.h"
@@ -57,8 +60,8 @@ void arity(const std::string& cmd, const std::vector<std::string>& w, std::size_
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(HeadlessPlayer& player, std::ostream& out, std::ostream& err)
-    : player_(player), out_(out), err_(err) {}
+ScriptRunner::ScriptRunner(HeadlessPlayer& player, std::ostream& out, std::ostream& err, std::string messagePrefix)
+    : player_(player), out_(out), err_(err), prefix_(std::move(messagePrefix)) {}
 
 void ScriptRunner::runLine(const std::string& raw) {
     std::string line = trim(raw);
@@ -113,7 +116,7 @@ int ScriptRunner::run(std::istream& script) {
         try {
             runLine(line);
         } catch (const std::exception& e) {
-            err_ << "script line " << number << ": " << e.what() << std::endl;
+            err_ << prefix_ << "script line " << number << ": " << e.what() << std::endl;
             return 1;
         }
     }
@@ -121,9 +124,13 @@ int ScriptRunner::run(std::istream& script) {
 }
 
 int ScriptRunner::runFile(const std::string& path) {
+    errno = 0;
     std::ifstream in(path);
     if (!in) {
-        err_ << "cannot read the script '" << path << "'" << std::endl;
+        int e = errno;
+        err_ << prefix_ << "cannot read the script '" << path << "'";
+        if (e != 0) err_ << " (" << std::strerror(e) << ")";
+        err_ << std::endl;
         return 1;
     }
     return run(in);

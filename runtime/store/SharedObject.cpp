@@ -27,6 +27,9 @@ struct Stores {
     std::map<std::string, SharedObjectPtr> open;
     std::string folder;
     std::function<bool(const std::string&)> beforeRename;
+    // The folder whose failure has been reported: a folder that cannot be written is reported once, not
+    // once per store and write.
+    std::string reportedFolder;
 };
 
 Stores& stores() {
@@ -105,7 +108,10 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     return so;
 }
 
-void SharedObject::setDataFolder(const std::string& dir) { stores().folder = dir; }
+void SharedObject::setDataFolder(const std::string& dir) {
+    stores().folder = dir;
+    stores().reportedFolder.clear();
+}
 
 const std::string& SharedObject::dataFolder() {
     auto& s = stores();
@@ -206,13 +212,29 @@ std::string SharedObject::flush() {
         complain("cannot write store " + file + ": " + what + "; the data stays in memory");
         return std::string("failed");
     };
+    // A folder that cannot be written fails every store alike: said once on standard error, then traced.
+    auto folderFails = [&](const std::string& why) {
+        std::string msg = "cannot write to the data folder " + dir + " (" + why + "); nothing will be saved";
+        if (stores().reportedFolder == dir) {
+            traceLine("cannot write store " + file + ": " + msg);
+        } else {
+            stores().reportedFolder = dir;
+            complain(msg);
+        }
+        return std::string("failed");
+    };
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) return fail("cannot create " + dir + " (" + ec.message() + ")");
+    if (ec) return folderFails(ec.message());
 
     const std::string text = toJson(Value(data_));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(std::string("cannot create ") + temp + " (" + std::strerror(errno) + ")");
+    if (fd < 0) {
+        int err = errno;
+        if (err == ENOTDIR || err == ENOENT || err == EACCES || err == EPERM || err == EROFS)
+            return folderFails(std::strerror(err));
+        return fail(std::string("cannot create ") + temp + " (" + std::strerror(err) + ")");
+    }
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) ok = false, err = errno;
@@ -235,6 +257,7 @@ std::string SharedObject::flush() {
         ::fsync(dfd);
         ::close(dfd);
     }
+    stores().reportedFolder.clear();
     return "flushed";
 }
 

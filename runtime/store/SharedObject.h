@@ -27,7 +27,8 @@ public:
     ObjectPtr data() const { return data_; }
     Value dataValue() const { return Value(data_); }
     // Returns "flushed" on success; on failure a message goes to trace and standard error and the
-    // result is "failed" (the data stays in memory).
+    // result is "failed" (the data stays in memory). A data folder that cannot be written is reported on
+    // standard error once, naming the folder, until a write succeeds or the folder changes.
     std::string flush();
     void clear();  // empties data and deletes the file
     const std::string& name() const { return name_; }

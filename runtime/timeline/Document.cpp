@@ -411,6 +411,12 @@ std::shared_ptr<Document> Document::load(const std::string& path, Check check) {
     std::error_code ec;
     std::vector<fs::path> files;
     std::string base;
+    if (!fs::exists(path, ec)) {
+        // Not there at all: say which road was missing rather than that a file could not be read.
+        bool file = fs::path(path).extension() == ".json";
+        throw DocumentError(path + (file ? ": no such document file" : ": no such document folder") +
+                            (ec ? " (" + ec.message() + ")" : ""));
+    }
     if (fs::is_directory(path, ec)) {
         for (const auto& entry : fs::directory_iterator(path, ec)) {
             const fs::path& p = entry.path();

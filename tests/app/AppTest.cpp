@@ -48,11 +48,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs the program with `args` (and the test's own data folder), `extraEnv` added to the environment.
+    // Runs the program with `args` (and the test's own data folder unless `args` names one), `extraEnv` added
+    // to the environment.
     Outcome run(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}) {
+        if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) {
+            args.push_back("--data-dir");
+            args.push_back((dir / "data").string());
+        }
         args.insert(args.begin(), LARK_BIN);
-        args.push_back("--data-dir");
-        args.push_back((dir / "data").string());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -170,7 +173,7 @@ TEST_F(AppTest, HeadlessScriptPrintsAndFailsByLine) {
     Outcome bad = run({"--headless", "--document", doc, "--script", (dir / "bad.txt").string()});
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.out, "currentFrame = 1\n");
-    EXPECT_NE(bad.err.find("script line 3: no object at 'modes.btn99'"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("larkspoon: script line 3: no object at 'modes.btn99'"), std::string::npos) << bad.err;
 }
 
 TEST_F(AppTest, WindowOpensInAVirtualDisplayAndExitsAfterItsFrames) {
@@ -224,6 +227,17 @@ TEST_F(AppTest, CheckDocumentListsEveryProblemAndAStartLeavesThemForFirstUse) {
         << used.err;
 }
 
+// A data folder that cannot be written: one line on standard error for the whole run, naming the folder.
+TEST_F(AppTest, ADataFolderThatCannotBeWrittenIsReportedOnce) {
+    std::ofstream(dir / "plain") << "a file, not a folder";
+    std::ofstream(dir / "menu.txt") << "frames 400\nprint currentLabel\n";
+    Outcome r = run({"--headless", "--script", (dir / "menu.txt").string(), "--data-dir", (dir / "plain").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "currentLabel = \"menu\"\n");
+    EXPECT_EQ(r.err, "larkspoon: cannot write to the data folder " + (dir / "plain").string() +
+                         " (Not a directory); nothing will be saved\n");
+}
+
 TEST_F(AppTest, ABadDocumentOrCommandLineIsAMessageNotACrash) {
     fs::create_directories(dir / "broken");
     std::ofstream(dir / "broken" / "stage.json") << "{\"stage\": {\"width\": 400,";
@@ -234,12 +248,16 @@ TEST_F(AppTest, ABadDocumentOrCommandLineIsAMessageNotACrash) {
         int status;
         std::string message;
     } cases[] = {
-        {{"--headless", "--document", (dir / "missing").string()}, 1, (dir / "missing").string()},
+        {{"--headless", "--document", (dir / "missing").string()}, 1,
+         "larkspoon: cannot start the document: " + (dir / "missing").string() + ": no such document folder\n"},
+        {{"--headless", "--document", (dir / "missing.json").string()}, 1,
+         (dir / "missing.json").string() + ": no such document file\n"},
         {{"--headless", "--document", (dir / "broken").string()}, 1, "stage.json"},
         {{"--headless", "--document", (dir / "rootless").string()}, 1, "Nowhere"},
-        {{"--document", (dir / "missing").string()}, 1, (dir / "missing").string()},
+        {{"--document", (dir / "missing").string()}, 1, (dir / "missing").string() + ": no such document folder"},
         {{"--frames", "x"}, 2, "--frames needs a whole number"},
-        {{"--headless", "--script", (dir / "none.txt").string()}, 1, "none.txt"},
+        {{"--headless", "--script", (dir / "none.txt").string()}, 1,
+         "larkspoon: cannot read the script '" + (dir / "none.txt").string() + "' (No such file or directory)\n"},
     };
     for (const auto& c : cases) {
         Outcome r = run(c.args, {"SDL_VIDEODRIVER=dummy"});

@@ -1,7 +1,11 @@
 // The category browser of the menu: opening, choosing categories while the thumbnails load, and the way a
 // thumbnail leads to its game's help screen.
+#include <set>
+
 #include "menus/GameTitles.h"
 #include "menus/CategoryBrowser.h"
+#include "runtime/display/TextField.h"
+#include "shared/stageclips/TextFit.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
@@ -63,6 +67,35 @@ TEST_F(CategoryBrowser, EachCategoryShowsItsOwnList) {
         }
         for (int i = 1; i <= 7; ++i) EXPECT_EQ(visible("btnCategory.c" + std::to_string(i) + ".h"), i == c);
     }
+}
+
+// Every thumbnail's title fits its tile, broken between words only (a long title is set smaller), and the
+// last row of tiles keeps clear of the stage's bottom edge.
+TEST_F(CategoryBrowser, EveryTitleFitsItsTileWithWholeWords) {
+    open();
+    std::set<std::string> seen;
+    int artSize = 0, shrunk = 0;
+    for (int c = 1; c <= 7; ++c) {
+        player.press("btnCategory.c" + std::to_string(c));
+        load();
+        for (int k = 1; k <= shownThumbs(); ++k) {
+            std::string b = "btnCategory.b" + std::to_string(k);
+            auto tf = std::dynamic_pointer_cast<rt::TextField>(player.find(b + ".tf_name"));
+            ASSERT_NE(tf, nullptr) << b;
+            SCOPED_TRACE(tf->text());
+            seen.insert(tf->text());
+            EXPECT_TRUE(TextFit::fits(*tf)) << tf->textWidth() << " x " << tf->textHeight();
+            const double size = *tf->defaultTextFormat().size;
+            EXPECT_GE(size, lark::CategoryBrowser::kSmallestThumbTitleSize);
+            (size == lark::CategoryBrowser::kThumbTitleSize ? artSize : shrunk) += 1;
+            rt::Rectangle tile = player.require(b)->getBounds(player.stage().get());
+            EXPECT_LE(tile.y + tile.height, 700 - 24);
+        }
+    }
+    EXPECT_TRUE(seen.count("WORDS EVERYWHERE"));
+    EXPECT_TRUE(seen.count("CONNECTIONS"));
+    // Only long titles are set smaller: most keep the art's size.
+    EXPECT_GT(artSize, shrunk);
 }
 
 TEST_F(CategoryBrowser, ASecondChoiceWhileLoadingShowsOnlyTheSecond) {

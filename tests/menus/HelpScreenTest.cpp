@@ -282,6 +282,9 @@ TEST_F(HelpScreen, ThePlayerEditorCanBeClosedAndTurnsMultiplayerOffAgain) {
     player.press("btnMulti");
     EXPECT_EQ(root->multiplayer, 1);
     EXPECT_TRUE(visible("mcPlayers"));
+    // The first opening shows the help over the editor; it takes every press until closed.
+    ASSERT_TRUE(visible("mcPlayers.mcHelp"));
+    player.press("mcPlayers.mcHelp.btnExit");
     player.press("mcPlayers.btnClose");
     EXPECT_EQ(root->multiplayer, 0);
     EXPECT_FALSE(visible("mcPlayers"));
@@ -293,6 +296,28 @@ TEST_F(HelpScreen, TheExitButtonReturnsToTheMenu) {
     openHelp(44);
     player.press("btnExit");
     EXPECT_EQ(root->currentLabel(), "menu");
+}
+
+// The page lies on a card from under the header down to the controls: no empty band between text and buttons.
+TEST_F(HelpScreen, ThePageFillsTheSpaceDownToTheControls) {
+    bootToMenu();
+    for (int game : {1, 12, 25, 44}) {
+        SCOPED_TRACE(game);
+        openHelp(game);
+        const rt::DisplayObject* stage = player.stage().get();
+        rt::Rectangle card = player.require("helpCard")->getBounds(stage);
+        rt::Rectangle header = player.require("helpHeader")->getBounds(stage);
+        rt::Rectangle page = player.require("mcHelp")->getBounds(stage);
+        rt::Rectangle exit = player.require("btnExit")->getBounds(stage);
+        EXPECT_LE(card.y - (header.y + header.height), 16);
+        EXPECT_GE(card.y, header.y + header.height);
+        EXPECT_LE(exit.y - (card.y + card.height), 16);
+        EXPECT_GE(exit.y, card.y + card.height);
+        EXPECT_GE(page.x, card.x);
+        EXPECT_LE(page.x + page.width, card.x + card.width);
+        EXPECT_GE(page.y, card.y);
+        EXPECT_LE(page.y + page.height, card.y + card.height);
+    }
 }
 
 TEST_F(HelpScreen, EveryGameHasAPageThatNamesIt) {

@@ -1,7 +1,10 @@
 // The menu frame and the paged game menu on the real document.
+#include <vector>
+
 #include "menus/GameMenu.h"
 #include "runtime/display/TextField.h"
 #include "runtime/sound/SoundMixer.h"
+#include "shared/stageclips/TextFit.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace lark::test {
@@ -234,6 +237,55 @@ TEST_F(MenuFrame, TheTotalShowsAsDecimalTextAndAMissingTotalAsZero) {
     root->exit();
     EXPECT_EQ(text("tf_overall"), "0");
     EXPECT_EQ(root->overall, 0);
+}
+
+// The total stands clear of the category browser's button and the mute button, every digit inside its box:
+// a long total is shrunk, never cut.
+TEST_F(MenuFrame, TheTotalShowsWholeHoweverLong) {
+    for (const char* total : {"12345678", "999999999999999", "1.7976931348623157e+308", "3"}) {
+        SCOPED_TRACE(total);
+        bootToMenu({{"larkspoonpro", std::string(R"({"g1": 0, "total": )") + total + "}"}});
+        auto tf = std::dynamic_pointer_cast<rt::TextField>(player.find("tf_overall"));
+        ASSERT_NE(tf, nullptr);
+        EXPECT_EQ(tf->text(), total);
+        EXPECT_TRUE(TextFit::fits(*tf)) << tf->textWidth() << " in " << tf->boxWidth();
+        rt::Rectangle box = tf->getBounds(player.stage().get());
+        rt::Rectangle opener = player.require("btnCategory")->getBounds(player.stage().get());
+        rt::Rectangle mute = player.require("btnMute")->getBounds(player.stage().get());
+        EXPECT_GE(box.x, opener.x + opener.width);
+        EXPECT_LE(box.x + box.width, mute.x);
+        if (std::string(total) == "3") {
+            EXPECT_EQ(tf->defaultTextFormat().size, 22) << "a short total keeps its size";
+        }
+        TearDown();
+    }
+}
+
+// The icon row closes up around a hidden button (FAVOURITES with no kept game, CHALLENGE switched off) and
+// stays centred; the NEW badge rides on the screens button.
+TEST_F(MenuFrame, TheIconRowLeavesNoGapForAHiddenButton) {
+    const char* icons[] = {"btnStats", "btnChall", "btnRes100", "btnFav", "btnImage", "btnPrivacy"};
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> stores;
+        std::size_t shown;
+    } cases[] = {
+        {"no favourites", {}, 5},
+        {"favourites", {{"slotss", R"({"s1": 12})"}}, 6},
+        {"no favourites, no challenges", {{"larkspoonpro", R"({"setHow": 1, "setChal": 2, "setScreen": 2})"}}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bootToMenu(c.stores);
+        std::vector<double> xs;
+        for (const char* name : icons)
+            if (visible(name)) xs.push_back(player.read(std::string(name) + ".x").toNumber());
+        ASSERT_EQ(xs.size(), c.shown);
+        for (std::size_t k = 1; k < xs.size(); ++k) EXPECT_EQ(xs[k] - xs[k - 1], 64) << k;
+        EXPECT_EQ(xs.front() + xs.back() + 48, 408) << "the row is centred as the full row of six is";
+        EXPECT_EQ(player.read("btnBrowser.x").toNumber(), player.read("btnImage.x").toNumber() + 24);
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "menus/PlayerEditor.h"
 #include "menus/PlayerTurnPanel.h"
 #include "tests/menus/MenuFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace lark::test {
 namespace {
@@ -80,6 +81,51 @@ TEST_F(Multiplayer, TheHelpOverlayShowsOnTheFirstOpeningOnly) {
     openHelp(1);
     player.press("btnMulti");
     EXPECT_FALSE(visible("mcPlayers.mcHelp"));
+}
+
+// The help overlay shades the whole stage and takes every press below it; only its own buttons close it.
+TEST_F(Multiplayer, TheHelpOverlayCoversTheWholeEditor) {
+    start(R"(["ANN", "BOB", "", "", ""])");
+    openHelp(1);
+    player.press("btnMulti");
+    ASSERT_TRUE(visible("mcPlayers.mcHelp"));
+    auto help = player.require("mcPlayers.mcHelp");
+    auto onHelp = [&](double x, double y) {
+        for (auto t = player.stage()->hitTarget(x, y); t; t = t->parent())
+            if (t == help) return true;
+        return false;
+    };
+    for (const char* below : {"btnErase", "btnHelp", "btnClose", "btnPlay", "btn2", "f1"}) {
+        rt::Point c = player.centreOf(std::string("mcPlayers.") + below);
+        EXPECT_TRUE(onHelp(c.x, c.y)) << below;
+    }
+    for (double y : {2.0, 350.0, 698.0})
+        for (double x : {2.0, 398.0}) EXPECT_TRUE(onHelp(x, y)) << x << ", " << y;
+    // A press on ERASE ALL under the shade neither erases nor closes the help.
+    rt::Point erase = player.centreOf("mcPlayers.btnErase");
+    player.pressAt(erase.x, erase.y);
+    EXPECT_TRUE(visible("mcPlayers.mcHelp"));
+    EXPECT_EQ(text("mcPlayers.f1.tf"), "ANN");
+
+    auto image = shootAndDecode(player, dir, "editor-help.png");
+    ASSERT_NE(image, nullptr);
+    // The bottom buttons are shaded like the rest: the PLAY button's green is darkened.
+    rt::Point play = player.centreOf("mcPlayers.btnPlay");
+    std::uint32_t c = rgbAt(*image, static_cast<int>(play.x) - 30, static_cast<int>(play.y));
+    EXPECT_LT((c >> 8) & 0xff, 0x70u) << std::hex << c;
+    player.press("mcPlayers.mcHelp.btnExit");
+    EXPECT_FALSE(visible("mcPlayers.mcHelp"));
+}
+
+// Every key of the editor stands whole on the stage, clear of its edges.
+TEST_F(Multiplayer, TheKeysKeepAMarginFromTheStageEdges) {
+    start();
+    openEditor();
+    for (int k = 2; k <= 27; ++k) {
+        rt::Rectangle b = player.require("mcPlayers.btn" + std::to_string(k))->getBounds(player.stage().get());
+        EXPECT_GE(b.x, 8) << k;
+        EXPECT_LE(b.x + b.width, 392) << k;
+    }
 }
 
 TEST_F(Multiplayer, EveryKeyPressIsSavedAndNamesMoveUpOnReopening) {

@@ -5,7 +5,9 @@
 
 #include "online/ChallengeRecords.h"
 #include "runtime/value/Array.h"
+#include "shared/stageclips/TextFit.h"
 #include "tests/online/ChallengeFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace lark::test {
 namespace {
@@ -246,6 +248,69 @@ TEST_F(ChallengePanel, WhileTheListIsPendingThePageStaysEmptyAndTheMenuWorks) {
     // Nothing waits for the reply: the menu goes on to a game's help page.
     player.press("modes.btn1");
     EXPECT_EQ(root->currentLabel(), "howto");
+}
+
+// True when a press at (x, y) lands on `path` or on something inside it.
+bool landsOn(rt::HeadlessPlayer& player, double x, double y, const std::string& path) {
+    auto on = player.find(path);
+    for (auto t = player.stage()->hitTarget(x, y); t && on; t = t->parent())
+        if (t == on) return true;
+    return false;
+}
+
+// While the list loads, its label shows whole under the ring.
+TEST_F(ChallengePanel, TheLoadingLabelShowsWhole) {
+    welcomed();
+    LarkServer::Reply never;
+    never.hang = true;
+    serve().reply(kListPath, never);
+    bootToMenu();
+    ASSERT_TRUE(frameUntil([this] { return !listRequests().empty(); }, std::chrono::seconds(5)));
+    openPanel();
+    player.frames(6);
+    ASSERT_TRUE(visible("mcChallenge.mcLoading"));
+    auto label = std::dynamic_pointer_cast<rt::TextField>(player.find("mcChallenge.mcLoading.label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "LOADING CHALLENGES...");
+    EXPECT_TRUE(TextFit::fits(*label)) << label->textWidth() << " in " << label->boxWidth();
+    rt::Rectangle box = label->getBounds(player.stage().get());
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, 400);
+    shootAndDecode(player, dir, "challenges-loading.png");
+}
+
+// The header spans the stage with the close button at its right end, as the other panels have it.
+TEST_F(ChallengePanel, TheHeaderSpansTheStage) {
+    welcomed();
+    bootToMenu();
+    openPanel();
+    for (double x : {4.0, 200.0, 330.0, 396.0}) EXPECT_TRUE(landsOn(player, x, 4, "mcChallenge")) << x;
+    rt::Rectangle exit = player.require("mcChallenge.btnExit")->getBounds(player.stage().get());
+    EXPECT_GE(exit.x + exit.width, 388);
+    auto image = shootAndDecode(player, dir, "challenges-list.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(rgbAt(*image, 396, 50), 0x2e5e8cu) << "the header's accent reaches the right edge";
+}
+
+// The welcome card lies on a veil that shades the panel and takes every press below the card.
+TEST_F(ChallengePanel, TheWelcomeCardLiesOnAVeil) {
+    bootToMenu();
+    openPanel();
+    ASSERT_EQ(label("mcChallenge.mcInfo"), "welcome");
+    for (auto [x, y] : {std::pair{20.0, 20.0}, {370.0, 26.0}, {320.0, 82.0}, {200.0, 600.0}, {200.0, 670.0}})
+        EXPECT_TRUE(landsOn(player, x, y, "mcChallenge.mcInfo")) << x << ", " << y;
+    player.pressAt(370, 26);
+    EXPECT_TRUE(visible("mcChallenge"));
+    EXPECT_TRUE(visible("mcChallenge.mcInfo"));
+    auto image = shootAndDecode(player, dir, "challenges-welcome.png");
+    ASSERT_NE(image, nullptr);
+    // Beside and below the card the panel's cream is shaded.
+    EXPECT_LT(lightness(rgbAt(*image, 4, 600)), 0xc0) << std::hex << rgbAt(*image, 4, 600);
+    player.press("mcChallenge.mcInfo.btnExit");
+    EXPECT_FALSE(visible("mcChallenge.mcInfo"));
+    image = shootAndDecode(player, dir, "challenges-closed-welcome.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_GT(lightness(rgbAt(*image, 4, 600)), 0xd8) << std::hex << rgbAt(*image, 4, 600);
 }
 
 // The menu frame places a new panel each time it is entered; the request of the one before still runs.

@@ -145,11 +145,15 @@ TEST_F(LeaderboardPanel, HostileOrFailedListRepliesBuildOnlyWhatIsThere) {
     } cases[] = {
         {"huge count", {200, listReply("a", 3, "100000000")}, 3, false},
         {"count beyond the records", {200, listReply("a", 1, "2")}, 1, false},
-        {"count of words", {200, listReply("a", 2, "many")}, 0, false},
-        {"no count", {200, "nick0=a&score0=1"}, 0, false},
-        {"empty reply", {200, ""}, 0, false},
+        {"an empty list", {200, "cant=0"}, 0, false},
+        // A reply that is no list fails as a failed request does: the player is told, not shown an empty list.
+        {"count of words", {200, listReply("a", 2, "many")}, 0, true},
+        {"negative count", {200, listReply("a", 2, "-3")}, 0, true},
+        {"fractional count", {200, listReply("a", 2, "1.5")}, 0, true},
+        {"no count", {200, "nick0=a&score0=1"}, 0, true},
+        {"empty reply", {200, ""}, 0, true},
         {"error page with success status",
-         {200, "<html><head><title>Error</title></head><body>cant=5</body></html>", "text/html"}, 0, false},
+         {200, "<html><head><title>Error</title></head><body>cant=5</body></html>", "text/html"}, 0, true},
         {"server error", {500, "cant=2&nick0=a&score0=1&nick1=b&score1=2"}, 0, true},
         {"not found", {404, "<html>Not Found</html>", "text/html"}, 0, true},
     };
@@ -167,6 +171,24 @@ TEST_F(LeaderboardPanel, HostileOrFailedListRepliesBuildOnlyWhatIsThere) {
             ASSERT_TRUE(listsReach(++sent));
         }
     }
+}
+
+// Only whole-number scores are shown; a row with any other score is left out and takes no rank.
+TEST_F(LeaderboardPanel, ARowWhoseScoreIsNotAWholeNumberIsLeftOut) {
+    serve().reply("/loadAir.php", {200, "cant=7&nick0=a&score0=900&nick1=b&score1=NaN&nick2=c&score2=1e300"
+                                        "&nick3=d&score3=Infinity&nick4=e&score4=12.5&nick5=f&score5="
+                                        "&nick6=g&score6=-4"});
+    bootToMenu();
+    openResults(12);
+    ASSERT_TRUE(listsReach(1));
+    ASSERT_TRUE(frameUntil([&] { return loadingSettled(); }));
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(row(0, "tf_nick"), "A");
+    EXPECT_EQ(row(0, "tf_score"), "900");
+    EXPECT_EQ(row(1, "tf_id"), "02.");
+    EXPECT_EQ(row(1, "tf_nick"), "G");
+    EXPECT_EQ(row(1, "tf_score"), "-4");
+    EXPECT_FALSE(visible("leader.mcLoading"));
 }
 
 TEST_F(LeaderboardPanel, ALateReplyOfAReplacedPanelNeverTouchesTheNewOne) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/net/ImageDecode.h"
 #include "runtime/player/HeadlessPlayer.h"
 
@@ -46,6 +49,19 @@ inline ColourCount countColours(const rt::BitmapData& image, std::uint32_t colou
     }
     count.distinct = colours.size();
     return count;
+}
+
+// The colour at (x, y) as 0xRRGGBB (a screenshot of the stage is opaque); 0 outside the picture.
+inline std::uint32_t rgbAt(const rt::BitmapData& image, int x, int y) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
+    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                        static_cast<std::size_t>(x)] &
+           0xffffff;
+}
+
+// The darkest of the three channels: a light colour has a high one.
+inline int lightness(std::uint32_t rgb) {
+    return static_cast<int>(std::min({(rgb >> 16) & 0xffu, (rgb >> 8) & 0xffu, rgb & 0xffu}));
 }
 
 }  // namespace lark::test

@@ -148,6 +148,32 @@ TEST_F(StoreTest, AWriteInterruptedBeforeTheRenameLeavesTheOldContent) {
     EXPECT_EQ(reopen("save")->dataValue().get("level").toNumber(), 1);
 }
 
+// A data folder that is a regular file: every store fails alike, and the player is told once, not once a write.
+TEST_F(StoreTest, AFolderThatCannotBeWrittenIsReportedOnceNamingTheFolder) {
+    fs::create_directories(root);
+    writeFile(root / "plain", "not a folder");
+    SharedObject::setDataFolder((root / "plain").string());
+    testing::internal::CaptureStderr();
+    for (const char* name : {"one", "two", "three"}) {
+        auto so = SharedObject::getLocal(name);
+        so->dataValue().set("n", 1);
+        EXPECT_EQ(so->flush(), "failed");
+        EXPECT_EQ(so->flush(), "failed");
+    }
+    SharedObject::flushAll();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "larkspoon: cannot write to the data folder " + (root / "plain").string() +
+                       " (Not a directory); nothing will be saved\n");
+    EXPECT_EQ(readFile(root / "plain"), "not a folder");
+
+    // Another folder that cannot be written is reported again.
+    SharedObject::setDataFolder((root / "plain" / "below").string());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SharedObject::getLocal("one")->flush(), "failed");
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find((root / "plain" / "below").string()), std::string::npos) << err;
+}
+
 TEST_F(StoreTest, AFolderInTheWayOfTheTemporaryFileFailsTheWriteAndKeepsTheOldContent) {
     auto so = SharedObject::getLocal("save");
     so->dataValue().set("level", 1);
