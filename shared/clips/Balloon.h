@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A balloon of the balloon-popping grid: its frames 1 to 3 are the three colours of the body `bc`; `tf_extra`
 // shows the value of a bonus balloon once the body is hidden.
 #pragma once

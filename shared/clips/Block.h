@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter block of the rising-columns game and its flying pieces: the face `bc` (frame 1 blue, 2 to 4 the
 // colours), the letter `tf_nr` and its points `tf_count`.
 #pragma once

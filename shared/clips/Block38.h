@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter block of the hidden-words columns: as `Block`, with its colour chosen on `bc` (frames 2 to 4).
 #pragma once
 

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A number block of the collapse game: frames 1 to 4 are its colours (the layers `bc` and `cc`), `ring` marks
 // a selected block (frame 2), `tf_letter` shows the number.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A flying piece of the diamond mine's burst: frames 1 to 3 match the block kinds, frame 7 is the diamond's
 // sparkle.
 #pragma once

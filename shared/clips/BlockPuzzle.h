@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter block of the collapsing-blocks game: frames 1 to 4 are its colours; the face `bc` turns and fades
 // about the block's centre, `cc` is its gloss.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A number block of the second collapse game: a card whose `ring` shows a selection (frame 2); the game fades
 // out the colour layers `bc` and `cc`.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A cell of the diamond mine: frames 1 to 3 are the three kinds of block, "blank" the dug-out cell and
 // "bonus" the cell hiding a `diamond`.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A memory card: frame 1 is the back, frame n from 2 on shows picture n; the frame `bc.bc` goes to frame 2 on
 // a found pair.
 #pragma once

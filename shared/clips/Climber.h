@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // Symbol `Char`: the climbing rabbit: `hero` holds its poses (frame 1 standing, "bigjump" while it climbs).
 #pragma once
 

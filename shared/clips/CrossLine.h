@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The line drawn over a found word in the daily word search: it grows for ten frames and stays.
 #pragma once
 

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A dot of the four-dots game: frames 1 to 3 are its colours, its face `c` lights up on frame 2.
 #pragma once
 

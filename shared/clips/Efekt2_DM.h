@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The diamond mine's message overlay. It rests empty on frame 71; "nodigs" (72) and "nomovescomplete" (73)
 // hold their message, while "complete", "gameComplete" and "nomoves" show theirs and run back to the empty
 // rest.

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A heart tile of the hearts game and its burst pieces: frames 1 to 4 are the heart colours.
 #pragma once
 

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The colour-blind heart: each colour frame also carries its own white sign.
 #pragma once
 

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // One challenge of the challenges list: `bc` frame 1 open, frame 2 finished.
 #pragma once
 

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // An answer row of the anagrams game: `bc` marks the current row (frame 2 a refused entry), `ring` lights up
 // when the row is found.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter cell of the riddles: `bc` frame 1 hidden, frame 2 solved.
 #pragma once
 

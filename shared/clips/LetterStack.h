@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A card of the words-and-cards columns: the face `bc` holds the colour clip `bc` (frames 1 to 4) and its
 // highlight `bc` (frame 2 selected); `blocker` is the back, whose design is `blocker.card.card.styl`.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter box of the 150-level word search's list: `bc` frames 1 to 5 are the box colours.
 #pragma once
 

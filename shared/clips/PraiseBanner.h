@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // Symbol `combomc`: the praise and level banner of the swap-and-match game. Three one-shot parts, each ending
 // back on the resting frame 1: a praise from frame 2, a wrong swap from frame 28 and the level banner from
 // "level".

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // One row of the latest-scores list: the game's picture `bc` (frames labelled "g" and the game number), its
 // title `tf` and the score line `tfd`.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of word connect: the colour face `bc` (frames 1 to 4, holding `barva`) and the letter's disc
 // `circle`.
 #pragma once

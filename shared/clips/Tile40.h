@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A dot of colonies: one frame per colour; its face `c` rests at scale 0.781 and lights up on frame 2.
 #pragma once
 

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of the word tower: `bc` frames 1 to 4 and "selected", holding the mark `mcX`; `carka` (frame
 // 2) marks a tile of the word, `efekt` plays from frame 2 when the tile is taken, `mclock` covers a locked
 // tile.

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of the champion grids: `combo` shows a factor-2 (frame 2) or factor-3 (frame 3) tile, `mark`
 // (frame 2) a tile of the path, whose `bc` turns green (frame 2) on an accepted word.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of word chess: `bc` frames 1 to 7 are the tile colours; `detekce` is the small area that
 // finds the square under the tile.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A tile of word crush: frames 1 to 4 are the colours of the cover `bc`, which turns about the tile's centre
 // and is hidden to reveal the letter; `tick` marks a selected tile.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of words everywhere: the letter sits in `mcLetter.tf_letter`.
 #pragma once
 

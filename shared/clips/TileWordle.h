@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter tile of the word-guess game: `bc` frames 1 to 4 are the colours, `carka` (frame 2) marks a chosen
 // tile.
 #pragma once

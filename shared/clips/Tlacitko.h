@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A letter key of the word cage: `bc` frame 1 idle, 2 used, 3 lit; `erase` (frame 2) marks a key that can be
 // taken back.
 #pragma once

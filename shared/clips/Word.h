@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A word of a sentence in the sentence games: `BC` frames 1 to 3 are the colours, frame 4 the look of the
 // colour button.
 #pragma once

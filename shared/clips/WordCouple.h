@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A card of the word-link game: `BC` frame 1 normal, 2 pair found, 3 wrong pair, 4 selected.
 #pragma once
 

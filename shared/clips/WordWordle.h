@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A card of the find-pairs game: `BC` frames 1 to 3 are three looks; the card is centred on its origin.
 #pragma once
 

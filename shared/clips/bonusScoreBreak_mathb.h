@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The floating colour bonus of math break: it leaves its parent by itself at its frame 25.
 #pragma once
 

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The word banner of the zedazud game; the badge `combo` and `tf_combo` show a combo.
 #pragma once
 

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // One point of the score-history graph.
 #pragma once
 

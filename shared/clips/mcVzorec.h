@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A formula card of the number-pairs game: played from frame 2 it shows a found pair up to frame 11; `wrong`
 // plays a wrong mark from its frame 2.
 #pragma once

@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // The gift particle of the swap-and-match game: its frames follow the piece kinds (3 to 7).
 #pragma once
 

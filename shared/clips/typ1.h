@@ -1,5 +1,4 @@
 // Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
-// Written by document/tools/clips/gen_cpp.py from classes.py; edit there.
 // A pipe tile of the connections game: a cross. One mark `d1`.. per opening, at the edge; `inter` frame 2
 // shows the tile as connected.
 #pragma once

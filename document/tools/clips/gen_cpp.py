@@ -7,7 +7,6 @@ from classes import *
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 CLIPS = os.path.join(ROOT, "shared/clips")
-MARK = "// Written by document/tools/clips/gen_cpp.py from classes.py; edit there."
 
 
 def comment(text, width=110):
@@ -64,7 +63,7 @@ def linkage(symbol, childlist, scripts, text):
     has_text = any(k == T for _, k in children)
     renamed = name != symbol
     intro = (f"Symbol `{symbol}`: " + text[0].lower() + text[1:]) if renamed else text
-    h = [MARK, comment(intro), "#pragma once", ""]
+    h = [comment(intro), "#pragma once", ""]
     if has_text:
         h.append('#include "runtime/display/TextField.h"')
     h.append('#include "runtime/timeline/MovieClip.h"')
@@ -97,7 +96,7 @@ def linkage(symbol, childlist, scripts, text):
             h += [f"    // {METHODS[a][1]}", f"    void {METHODS[a][0]}();"]
     h += ["};", "", "}  // namespace lark", ""]
 
-    c = [MARK, f'#include "shared/clips/{name}.h"', ""]
+    c = [f'#include "shared/clips/{name}.h"', ""]
     if name == "PraiseBanner":
         c += ['#include "runtime/value/Array.h"', '#include "runtime/value/Math.h"', ""]
     c += ["namespace lark {", ""]
