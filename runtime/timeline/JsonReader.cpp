@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "runtime/value/Strings.h"
+
 namespace rt {
 
 namespace {
@@ -32,23 +34,6 @@ int hexValue(char c) {
     return -1;
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // The length of the well-formed UTF-8 sequence at p (lead byte >= 0x80), or 0.
 std::size_t utf8Length(const unsigned char* p, const unsigned char* end) {
@@ -219,7 +204,7 @@ void JsonReader::scanRest(const char* open, std::string* out) {
                         if (lo < 0xDC00 || lo > 0xDFFF) fail("a high surrogate without a low one", esc);
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
                     }
-                    if (out) appendUtf8(*out, cp);
+                    if (out) str::appendUtf8(*out, static_cast<char32_t>(cp));
                     break;
                 }
                 default: fail(std::string("unknown escape '\\") + e + "'", esc);

@@ -9,6 +9,7 @@ namespace rt::str {
 
 std::u16string toU16(const std::string& utf8);
 std::string fromU16(const std::u16string& u16);
+void appendUtf8(std::string& out, char32_t cp);  // one code point, encoded
 
 int length(const std::string& s);
 std::string charAt(const std::string& s, double index);        // "" outside the string
